@@ -69,7 +69,7 @@ const EffectPresetEntry reverbTemplate_ORB_7_HALL[5] = {
 const EffectParamSpecEntry reverbTypeK5HallParameterSpec[16] = {
     {{"Reverb Time", 70, 69, 0, 0, 0, effectDataAssignTable4}, 0},
     {{"Diffusion", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Initial Delay", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Initial Delay", 128, 127, 0, 0, 0, effectDataAssignTable5}, 0},
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LPF Cutoff", 27, 60, 34, 34, 0, effectDataAssignTable3}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -102,7 +102,7 @@ const EffectPresetEntry reverbTemplate_K5_HALL[5] = {
 const EffectParamSpecEntry reverbTypeTqfHallParameterSpec[16] = {
     {{"Reverb Time", 70, 69, 0, 0, 0, effectDataAssignTable4}, 0},
     {{"Diffusion", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Initial Delay", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Initial Delay", 128, 127, 0, 0, 0, effectDataAssignTable5}, 0},
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LPF Cutoff", 27, 60, 34, 34, 0, effectDataAssignTable3}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -167,7 +167,7 @@ const EffectPresetEntry reverbTemplate_ORB_7_ROOM[4] = {
 const EffectParamSpecEntry reverbTypeK5RoomParameterSpec[16] = {
     {{"Reverb Time", 70, 69, 0, 0, 0, effectDataAssignTable4}, 0},
     {{"Diffusion", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Initial Delay", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Initial Delay", 128, 127, 0, 0, 0, effectDataAssignTable5}, 0},
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LPF Cutoff", 27, 60, 34, 34, 0, effectDataAssignTable3}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -199,7 +199,7 @@ const EffectPresetEntry reverbTemplate_K5_ROOM[4] = {
 const EffectParamSpecEntry reverbTypeTqfRoomParameterSpec[16] = {
     {{"Reverb Time", 70, 69, 0, 0, 0, effectDataAssignTable4}, 0},
     {{"Diffusion", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Initial Delay", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Initial Delay", 128, 127, 0, 0, 0, effectDataAssignTable5}, 0},
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LPF Cutoff", 27, 60, 34, 34, 0, effectDataAssignTable3}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -231,7 +231,7 @@ const EffectPresetEntry reverbTemplate_TQF_ROOM[4] = {
 const EffectParamSpecEntry reverbTypeK5PlateParameterSpec[16] = {
     {{"Reverb Time", 70, 69, 0, 0, 0, effectDataAssignTable4}, 0},
     {{"Diffusion", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Initial Delay", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Initial Delay", 128, 127, 0, 0, 0, effectDataAssignTable5}, 0},
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LPF Cutoff", 27, 60, 34, 34, 0, effectDataAssignTable3}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -266,7 +266,7 @@ const EffectPresetEntry reverbTemplate_K5_PLATE[5] = {
 const EffectParamSpecEntry reverbTypeTqfStageParameterSpec[16] = {
     {{"Reverb Time", 70, 69, 0, 0, 0, effectDataAssignTable4}, 0},
     {{"Diffusion", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Initial Delay", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Initial Delay", 128, 127, 0, 0, 0, effectDataAssignTable5}, 0},
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LPF Cutoff", 27, 60, 34, 34, 0, effectDataAssignTable3}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -295,7 +295,7 @@ const EffectPresetEntry reverbTemplate_TQF_STAGE[3] = {
 const EffectParamSpecEntry reverbTypeSpaceSimulatorParameterSpec[16] = {
     {{"Reverb Time", 70, 69, 0, 0, 0, effectDataAssignTable4}, 0},
     {{"Diffusion", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Initial Delay", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Initial Delay", 128, 127, 0, 0, 0, effectDataAssignTable5}, 0},
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LPF Cutoff", 27, 60, 34, 34, 0, effectDataAssignTable3}, 0},
     {{"Width", 128, 127, 0, 0, 0, nullptr}, 0},
@@ -541,7 +541,7 @@ const EffectPresetEntry chorusTemplate_TEMPO_CROSS_DELAY[5] = {
     {"2beat Echo", chorusTemplate_TEMPO_CROSS_DELAY_2beatEcho},
 };
 const EffectParamSpecEntry chorusTypeTempoDelayMonoParameterSpec[16] = {
-    {{"Delay Time", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Delay Time", 128, 127, 0, 0, 0, effectDataAssignTable14}, 0},
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback High Damp", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"L/R Diffusion", 128, 127, 0, 0, 0, nullptr}, 0},
@@ -559,23 +559,23 @@ const EffectParamSpecEntry chorusTypeTempoDelayMonoParameterSpec[16] = {
     {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
 const unsigned short chorusTemplate_TEMPO_DELAY_MONO_4beatEcho[16] = {
-    64, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    15, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const unsigned short chorusTemplate_TEMPO_DELAY_MONO_MonoOut4beat[16] = {
-    64, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    15, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const unsigned short chorusTemplate_TEMPO_DELAY_MONO_Dotted8thEcho[16] = {
-    64, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    15, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const unsigned short chorusTemplate_TEMPO_DELAY_MONO_8beatEcho[16] = {
-    64, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    15, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const unsigned short chorusTemplate_TEMPO_DELAY_MONO_MonoOutDot8[16] = {
-    64, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    15, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const unsigned short chorusTemplate_TEMPO_DELAY_MONO_MonoOut8beat[16] = {
-    64, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    15, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const unsigned short chorusTemplate_TEMPO_DELAY_MONO_TripletEcho[16] = {
-    64, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    15, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const unsigned short chorusTemplate_TEMPO_DELAY_MONO_TripletMono[16] = {
-    64, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    15, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const unsigned short chorusTemplate_TEMPO_DELAY_MONO_AnalogDelay[16] = {
-    64, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    15, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry chorusTemplate_TEMPO_DELAY_MONO[9] = {
     {"4beat Echo", chorusTemplate_TEMPO_DELAY_MONO_4beatEcho},
     {"Mono Out 4beat", chorusTemplate_TEMPO_DELAY_MONO_MonoOut4beat},
@@ -588,7 +588,7 @@ const EffectPresetEntry chorusTemplate_TEMPO_DELAY_MONO[9] = {
     {"Analog Delay", chorusTemplate_TEMPO_DELAY_MONO_AnalogDelay},
 };
 const EffectParamSpecEntry chorusTypeTempoDelayStereoParameterSpec[16] = {
-    {{"Delay Time", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Delay Time", 128, 127, 0, 0, 0, effectDataAssignTable14}, 0},
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback High Damp", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"L/R Diffusion", 128, 127, 0, 0, 0, nullptr}, 0},
@@ -606,13 +606,13 @@ const EffectParamSpecEntry chorusTypeTempoDelayStereoParameterSpec[16] = {
     {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
 const unsigned short chorusTemplate_TEMPO_DELAY_STEREO_4beatEcho[16] = {
-    64, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    15, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const unsigned short chorusTemplate_TEMPO_DELAY_STEREO_Dotted8thEcho[16] = {
-    64, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    15, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const unsigned short chorusTemplate_TEMPO_DELAY_STEREO_8beatEcho[16] = {
-    64, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    15, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const unsigned short chorusTemplate_TEMPO_DELAY_STEREO_TripletEcho[16] = {
-    64, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
+    15, 64, 64, 64, 64, 0, 0, 0, 0, 0, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry chorusTemplate_TEMPO_DELAY_STEREO[4] = {
     {"4beat Echo", chorusTemplate_TEMPO_DELAY_STEREO_4beatEcho},
     {"Dotted 8th Echo", chorusTemplate_TEMPO_DELAY_STEREO_Dotted8thEcho},
@@ -1448,7 +1448,7 @@ const EffectPresetEntry insertionTemplate_TEMPO_CROSS_DELAY[5] = {
     {"2beat Echo", insertionTemplate_TEMPO_CROSS_DELAY_2beatEcho},
 };
 const EffectParamSpecEntry effectTypeTempoDelayMonoParameterSpec[16] = {
-    {{"Delay Time", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Delay Time", 128, 127, 0, 0, 0, effectDataAssignTable14}, 0},
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback High Damp", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"L/R Diffusion", 128, 127, 0, 0, 0, nullptr}, 0},
@@ -1466,23 +1466,23 @@ const EffectParamSpecEntry effectTypeTempoDelayMonoParameterSpec[16] = {
     {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
 const unsigned short insertionTemplate_TEMPO_DELAY_MONO_4beatEcho[16] = {
-    64, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
+    15, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_TEMPO_DELAY_MONO_MonoOut4beat[16] = {
-    64, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
+    15, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_TEMPO_DELAY_MONO_Dotted8thEcho[16] = {
-    64, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
+    15, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_TEMPO_DELAY_MONO_8beatEcho[16] = {
-    64, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
+    15, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_TEMPO_DELAY_MONO_MonoOutDot8[16] = {
-    64, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
+    15, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_TEMPO_DELAY_MONO_MonoOut8beat[16] = {
-    64, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
+    15, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_TEMPO_DELAY_MONO_TripletEcho[16] = {
-    64, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
+    15, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_TEMPO_DELAY_MONO_TripletMono[16] = {
-    64, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
+    15, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_TEMPO_DELAY_MONO_AnalogDelay[16] = {
-    64, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
+    15, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry insertionTemplate_TEMPO_DELAY_MONO[9] = {
     {"4beat Echo", insertionTemplate_TEMPO_DELAY_MONO_4beatEcho},
     {"Mono Out 4beat", insertionTemplate_TEMPO_DELAY_MONO_MonoOut4beat},
@@ -1495,7 +1495,7 @@ const EffectPresetEntry insertionTemplate_TEMPO_DELAY_MONO[9] = {
     {"Analog Delay", insertionTemplate_TEMPO_DELAY_MONO_AnalogDelay},
 };
 const EffectParamSpecEntry effectTypeTempoDelayStereoParameterSpec[16] = {
-    {{"Delay Time", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Delay Time", 128, 127, 0, 0, 0, effectDataAssignTable14}, 0},
     {{"Feedback Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Feedback High Damp", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"L/R Diffusion", 128, 127, 0, 0, 0, nullptr}, 0},
@@ -1513,13 +1513,13 @@ const EffectParamSpecEntry effectTypeTempoDelayStereoParameterSpec[16] = {
     {{"EQ High Gain", 25, 76, 52, 64, 0, effectDataAssignTableGain}, 0},
 };
 const unsigned short insertionTemplate_TEMPO_DELAY_STEREO_4beatEcho[16] = {
-    64, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
+    15, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_TEMPO_DELAY_STEREO_Dotted8thEcho[16] = {
-    64, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
+    15, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_TEMPO_DELAY_STEREO_8beatEcho[16] = {
-    64, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
+    15, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const unsigned short insertionTemplate_TEMPO_DELAY_STEREO_TripletEcho[16] = {
-    64, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
+    15, 64, 64, 64, 64, 0, 0, 0, 0, 64, 0, 0, 12, 64, 52, 64};
 const EffectPresetEntry insertionTemplate_TEMPO_DELAY_STEREO[4] = {
     {"4beat Echo", insertionTemplate_TEMPO_DELAY_STEREO_4beatEcho},
     {"Dotted 8th Echo", insertionTemplate_TEMPO_DELAY_STEREO_Dotted8thEcho},
@@ -2927,13 +2927,13 @@ const EffectPresetEntry insertionTemplate_AUTO_SYNTH[3] = {
     {"Roboto Delay", insertionTemplate_AUTO_SYNTH_RobotoDelay},
 };
 const EffectParamSpecEntry effectTypeIsolatorParameterSpec[16] = {
-    {{"On/off Switch", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"On/off Switch", 128, 127, 0, 0, 0, OffOnSwitchStrings}, 0},
     {{"Low Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"Mid Level", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"High Level", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Low Mute", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Mid Mute", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"High Mute", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Low Mute", 128, 127, 0, 0, 0, OffOnSwitchStrings}, 0},
+    {{"Mid Mute", 128, 127, 0, 0, 0, OffOnSwitchStrings}, 0},
+    {{"High Mute", 128, 127, 0, 0, 0, OffOnSwitchStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -2944,11 +2944,11 @@ const EffectParamSpecEntry effectTypeIsolatorParameterSpec[16] = {
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
 };
-const unsigned short insertionTemplate_ISOLATOR_MidOnly[16] = {0, 64, 64, 64, 0, 0, 0, 0,
+const unsigned short insertionTemplate_ISOLATOR_MidOnly[16] = {1, 64, 64, 64, 0, 0, 0, 0,
                                                                0, 0,  0,  0,  0, 0, 0, 0};
-const unsigned short insertionTemplate_ISOLATOR_Near[16] = {0, 64, 64, 64, 0, 0, 0, 0,
+const unsigned short insertionTemplate_ISOLATOR_Near[16] = {1, 64, 64, 64, 0, 0, 0, 0,
                                                             0, 0,  0,  0,  0, 0, 0, 0};
-const unsigned short insertionTemplate_ISOLATOR_Flat[16] = {0, 64, 64, 64, 0, 0, 0, 0,
+const unsigned short insertionTemplate_ISOLATOR_Flat[16] = {1, 64, 64, 64, 0, 0, 0, 0,
                                                             0, 0,  0,  0,  0, 0, 0, 0};
 const EffectPresetEntry insertionTemplate_ISOLATOR[3] = {
     {"Mid Only", insertionTemplate_ISOLATOR_MidOnly},
@@ -3137,9 +3137,9 @@ const EffectParamSpecEntry effectTypePitchChangeParameterSpec[16] = {
     {{"Feedback Level 2", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"Dry/Wet Balance", 129, 128, 0, 0, 0, effectDataAssignTableDWBalance}, 0},
-    {{"Pan 1", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Pan 1", 128, 127, 0, 0, 0, PanValueStrings}, 0},
     {{"Output Level 1", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Pan 2", 128, 127, 0, 0, 0, nullptr}, 0},
+    {{"Pan 2", 128, 127, 0, 0, 0, PanValueStrings}, 0},
     {{"Output Level 2", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},

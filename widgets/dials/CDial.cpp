@@ -86,10 +86,21 @@ void CDial::setNumberToolTip(bool on) {
         valueTip->setTipText(ControlBinding::displayText(*this, table, value()));
 }
 
+int CDial::travelMaximum() const {
+    return travel && *travel >= minimum() && *travel < maximum() ? *travel : maximum();
+}
+
+void CDial::setTravelMaximum(int value) {
+    if (travel == value)
+        return;
+    travel = value;
+    updateDial();
+}
+
 DialGeometry CDial::rangeGeometry() const {
     DialGeometry g = geometry;
     g.minimum = minimum();
-    g.maximum = maximum();
+    g.maximum = travelMaximum();
     return g;
 }
 

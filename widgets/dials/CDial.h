@@ -10,6 +10,8 @@
 #include <QPixmap>
 #include <QPointer>
 
+#include <optional>
+
 #include "widgets/dials/CDialTip.h"
 
 // The rotary knob of the editor views, bound to one parameter whose range it takes from the
@@ -81,6 +83,15 @@ public:
     int currentImage() const { return column; }
     CDialTip* tip() const { return valueTip.data(); }
 
+    // The value at the end of the knob's arc, where fewer values than the range holds have a
+    // meaning to show (a table of names that ends before the range does). Only the pointer
+    // follows it: the range, the values it holds and the keys' steps stay, and a value beyond
+    // it stands at the end of the arc. Outside the range it is the range's maximum, as it is
+    // until set.
+    int travelMaximum() const;
+    void setTravelMaximum(int value);
+    void clearTravelMaximum() { setTravelMaximum(maximum()); }
+
     // The strip row that shows the current value.
     int currentIndex() const;
     double degreeFromPosition(const QPoint& point) const;
@@ -148,6 +159,7 @@ private:
     int disabledFrame = -1;
     bool invertedFrames = false;
     DialGeometry geometry;
+    std::optional<int> travel;
     int speed = 1;
     bool precise = true;
     double fineFactor = 0.25;

@@ -30,7 +30,9 @@ double DialGeometry::degreeFromPosition(const QPoint& point, const QSize& size) 
 double DialGeometry::degreeFromValue(int value) const {
     if (maximum == minimum)
         return 0.0;
-    return degreeModulate(static_cast<double>(value - minimum) * span() / (maximum - minimum));
+    // A value past the arc's end (a knob whose arc covers part of its range) stands at the end.
+    const int onArc = std::clamp(value, std::min(minimum, maximum), std::max(minimum, maximum));
+    return degreeModulate(static_cast<double>(onArc - minimum) * span() / (maximum - minimum));
 }
 
 int DialGeometry::valueFromDegree(double degree) const {

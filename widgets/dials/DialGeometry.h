@@ -22,6 +22,7 @@ struct DialGeometry {
     // The angle of the point seen from the centre of a knob of that size, relative to the
     // minimum angle: 0 to span on the knob's arc, down to -dead and up to span + dead in the gap.
     double degreeFromPosition(const QPoint& point, const QSize& size) const;
+    // A value outside the range stands at its nearer end.
     double degreeFromValue(int value) const;
     // The nearest value of the angle, clamped to the arc.
     int valueFromDegree(double degree) const;

@@ -80,6 +80,7 @@ void CPopupDial::popupAction(bool openIt) {
         child->setMagnification(magnification());
         child->setTableId(tableId());
         child->setRange(minimum(), maximum());
+        child->setTravelMaximum(travelMaximum());
         child->setValue(value());
         child->setSingleStep(singleStep());
         child->setPageStep(pageStep());

@@ -8,6 +8,7 @@
 #include "cma/send/addresses/MultiUpdaterTables.h"
 #include "cma/send/addresses/SystemSysExTables.h"
 #include "cma/send/addresses/VoiceUpdaterTables.h"
+#include "cma/specs/ValueNameStrings.h"
 #include "cma/tests/support/ReceiveMapFixture.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ std::vector<Expected> expectations() {
 
     // The reverb types (and the chorus and insertion types that are reverbs): the low-pass
     // cutoff on entries 34 to 60 of the frequency steps, the delays of the reverb block twice
-    // as long as those of the others.
+    // as long as those of the others, its initial delay on the 128 steps to 200.0ms.
     // The ORB-7 types' reverb times, initial delay and high-pass cutoff as their editors name
     // them.
     e.push_back(named(nullptr, "ORB-7 Hall", "Reverb Time ", effectDataAssignTable25));
@@ -86,7 +87,7 @@ std::vector<Expected> expectations() {
     }
     for (const char* type : kReverbTypes) {
         e.push_back(bounded(nullptr, type, "LPF Cutoff", 34, 60, effectDataAssignTable3));
-        e.push_back(bounded("reverb", type, "Initial Delay", 0, 127));
+        e.push_back(bounded("reverb", type, "Initial Delay", 0, 127, effectDataAssignTable5));
         e.push_back(bounded("reverb", type, "Reverb Delay", 0, 127));
         e.push_back(bounded(nullptr, type, "Initial Delay", 0, 63));
         e.push_back(bounded(nullptr, type, "Reverb Delay", 0, 63));
@@ -189,6 +190,14 @@ std::vector<Expected> expectations() {
     e.push_back(shown(nullptr, "Delay Offset", effectDataAssignTable2));
     for (const char* name : {"LPF Cutoff", "Divide Freq Low", "Divide Freq High"})
         e.push_back(shown(nullptr, name, effectDataAssignTable3));
+    // Named as far as the table reaches, in one type: the tempo delays' note lengths, the
+    // isolator's switches, the pitch changer's pans.
+    for (const char* type : {"Tempo Delay Mono", "Tempo Delay Stereo"})
+        e.push_back(shown(type, "Delay Time", effectDataAssignTable14));
+    for (const char* name : {"On/off Switch", "Low Mute", "Mid Mute", "High Mute"})
+        e.push_back(shown("Isolator", name, OffOnSwitchStrings));
+    for (const char* name : {"Pan 1", "Pan 2"})
+        e.push_back(shown("Pitch Change", name, PanValueStrings));
     return e;
 }
 

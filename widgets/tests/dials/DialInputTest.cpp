@@ -165,4 +165,28 @@ TEST_F(DialInputTest, ArrowAndPageKeysStepTheValue) {
     }
 }
 
+// A dial whose arc ends before its range (names that stop at 60): the pointer turns over 0 to 60
+// while every value of the range stays the model's, shown at the end of the arc.
+TEST_F(DialInputTest, AShorterTravelMovesThePointerOnlyAndKeepsTheRange) {
+    dial->setTravelMaximum(60);
+    EXPECT_EQ(dial->maximum(), 127);
+    EXPECT_EQ(dial->travelMaximum(), 60);
+    EXPECT_DOUBLE_EQ(dial->degreeFromValue(60), 300);
+    receiveVolume(kPart, 100);
+    EXPECT_EQ(dial->value(), 100);
+    EXPECT_DOUBLE_EQ(dial->degreeFromValue(dial->value()), 300); // at the end, not wrapped
+    EXPECT_TRUE(bridge.messages().empty());
+    QTest::mousePress(dial, Qt::LeftButton, Qt::NoModifier, at(0)); // the middle of the arc
+    QTest::mouseRelease(dial, Qt::LeftButton, Qt::NoModifier, at(0));
+    EXPECT_EQ(modelValue(kPart, Words::kVolume), 30);
+    setVolume(60);
+    QTest::keyClick(dial, Qt::Key_Up); // the keys step on through the range
+    EXPECT_EQ(modelValue(kPart, Words::kVolume), 61);
+    // Outside the range the arc is the range's again.
+    dial->setTravelMaximum(200);
+    EXPECT_EQ(dial->travelMaximum(), 127);
+    dial->clearTravelMaximum();
+    EXPECT_DOUBLE_EQ(dial->degreeFromValue(64), 300.0 * 64 / 127);
+}
+
 } // namespace

@@ -102,6 +102,22 @@ TEST_F(PopupDialTest, APressOpensTheCopyCentredWithoutChangingTheValue) {
     QTest::mouseRelease(dial, Qt::LeftButton, Qt::NoModifier, QPoint(21, 11));
 }
 
+// A dial whose arc ends before its range opens a copy with the same arc: its pointer agrees
+// with the dial's and a turn to its top reaches the same value.
+TEST_F(PopupDialTest, TheCopyTurnsOverTheDialsArc) {
+    dial->setTravelMaximum(60);
+    QTest::mousePress(dial, Qt::LeftButton, Qt::NoModifier, kTwelveOClock);
+    QTest::mouseRelease(dial, Qt::LeftButton, Qt::NoModifier, kTwelveOClock + QPoint(36, 36));
+    advance(200);
+    CPopupDialChildPopup& copy = *dial->popupWidget();
+    ASSERT_TRUE(copy.connected);
+    EXPECT_EQ(copy.maximum(), dial->maximum());
+    EXPECT_EQ(copy.travelMaximum(), 60);
+    QTest::mousePress(&copy, Qt::LeftButton, Qt::NoModifier, QPoint(47, 10)); // 12 o'clock
+    QTest::mouseRelease(&copy, Qt::LeftButton, Qt::NoModifier, QPoint(47, 10));
+    EXPECT_NEAR(value(*dial), 30, 2);
+}
+
 TEST_F(PopupDialTest, TheCopyGrowsOver200MsAndIsThenBoundToTheSameParameter) {
     QTest::mousePress(dial, Qt::LeftButton, Qt::NoModifier, kTwelveOClock);
     QTest::mouseRelease(dial, Qt::LeftButton, Qt::NoModifier, kTwelveOClock + QPoint(36, 36));

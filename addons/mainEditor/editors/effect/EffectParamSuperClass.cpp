@@ -1,10 +1,12 @@
 #include "addons/mainEditor/editors/effect/EffectParamSuperClass.h"
 
 #include "addons/mainEditor/editors/effect/EffectCaptions.h"
+#include "addons/mainEditor/editors/effect/NamedTravel.h"
 
 #include "addons/mainEditor/shell/MainEditorIEditorExtensions_vst_rack_qx.h"
 #include "console/memapi/J5VIMemAPI_vst_rack_qx.h"
 #include "genericeditor/IClientServices.h"
+#include "widgets/common/ControlBinding.h"
 #include "widgets/frames/CExpress.h"
 #include "widgets/popups/CPopupDial.h"
 #include "widgets/popups/CVPopup.h"
@@ -137,6 +139,13 @@ void EffectParamSuperClass::showCells() {
             title->setText(EffectCaptions::fit(name, title->font(), effectParamBackground,
                                                title->geometry().width()));
             dial->process(nullptr, 0, 0);
+            // The pointer turns over the values the parameter's names reach, so that the end of
+            // its table ("20.0kHz" of a low-pass cutoff) stands at the end of the arc; values
+            // past it are kept and show their number with the pointer at the end.
+            dial->setTravelMaximum(
+                effect_grid::namedTop(dial->minimum(), dial->maximum(), [dial](int value) {
+                    return ControlBinding::displayText(*dial, dial->tableId(), value);
+                }));
             dial->show();
             dial->updateDial();
             effectTextParam[i]->process(nullptr, 0, 0);

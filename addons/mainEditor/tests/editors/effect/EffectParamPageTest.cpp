@@ -374,4 +374,38 @@ TEST_F(InsertionPageTest, EveryCaptionFitsItsCellAndKeepsTheWordThatTellsItApart
                                    QStringLiteral("Slow-Fast Time H")}));
 }
 
+// A cell's pointer turns over the values its parameter's names reach, so that text and pointer
+// agree: a low-pass cutoff wide open at "20.0kHz" stands at the end of the arc though the
+// parameter keeps the wire's 0 to 127, a switch turns between its two names, and a parameter
+// named to the top or shown by number keeps the whole range on its dial.
+TEST_F(InsertionPageTest, APointerTurnsOverTheValuesItsNamesReach) {
+    page->setPartBlock(0, 0);
+    const struct {
+        int type;
+        int cell;
+        const char* text;
+        int travel;
+        double degree;
+    } cases[] = {
+        {41, 7, "20.0kHz", 60, 300},          // Ring Modulator, LPF Cutoff
+        {41, 1, "64", 127, 300.0 * 64 / 127}, // its OSC Freq. Coarse, by number
+        {53, 7, "20.0kHz", 60, 300},          // Early Reflection, LPF Cutoff
+        {6, 1, "15", 29, 300.0 * 15 / 29},    // Tempo Delay Mono, Delay Time in note lengths
+        {45, 1, "on", 1, 300},                // Isolator, On/off Switch
+        {45, 5, "off", 1, 0},                 // its Low Mute
+        {52, 11, "C", 127, 300.0 * 64 / 127}, // Pitch Change, Pan 1
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " cell " + std::to_string(c.cell));
+        setType(c.type);
+        page->typeChange();
+        CPopupDial* dial = page->effectDialParam[c.cell - 1];
+        ASSERT_FALSE(dial->isHidden());
+        EXPECT_EQ(page->effectTextParam[c.cell - 1]->currentText(), QLatin1String(c.text));
+        EXPECT_EQ(dial->maximum(), 127);
+        EXPECT_EQ(dial->travelMaximum(), c.travel);
+        EXPECT_NEAR(dial->degreeFromValue(dial->value()), c.degree, 1e-9);
+    }
+}
+
 } // namespace
