@@ -926,12 +926,12 @@ const Allowance kAllowances[] = {
      "bare",
      kDialogPanelReason},
     {{"sync/3/setup", "sync/3/setup/hbus", "sync/3/setup/usb-detail"},
-     ":/img/kolq_bak_setup.png frame (219,255 576x130)",
+     ":/img/kolq_bak_setup.png frame (219,255 573x140)",
      "bare",
      "the design's Auto Sync Setting rows keep their switches at the left and the directions "
      "in the middle, with Auto Start alone at the right"},
     {{"sync/3/setup/hbus", "sync/3/setup/usb-detail"},
-     ":/img/kolq_bak_setup.png frame (219,129 576x127)",
+     ":/img/kolq_bak_setup.png frame (219,129 573x127)",
      "bare",
      "the design's Data Port frame holds the port page the chosen port type shows, one or two "
      "rows of popups, and the device number at the right"},
@@ -966,7 +966,7 @@ const Allowance kAllowances[] = {
      "bare",
      kDialogPanelReason},
     {{"sync/7/syncDialog"},
-     ":/img/kolq_bak_sync.png frame (217,255 577x130)",
+     ":/img/kolq_bak_sync.png frame (219,255 573x140)",
      "bare",
      "the design's Auto Sync Setting rows, as in the setup dialog"},
     // The port and sync-direction panel, in both hosts: the design's rows stand their switches at

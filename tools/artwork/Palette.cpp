@@ -14,6 +14,7 @@ const QHash<QString, QColor>& table() {
         {"panel", Panel},
         {"paneldark", PanelDark},
         {"field", Field},
+        {"fieldline", QColor(76, 76, 76)},
         {"partition", Partition},
         {"caption", Caption},
         {"value", Value},

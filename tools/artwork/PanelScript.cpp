@@ -137,7 +137,7 @@ void Script::run() {
             return;
         }
         p->fillRect(r, P::Field);
-        p->setPen(QColor(76, 76, 76));
+        p->setPen(P::colour(QStringLiteral("fieldline")));
         p->drawRect(r.adjusted(-1, -1, 0, 0));
     } else if (c == "plate") {
         // A light plate under a label that draws dark text.

@@ -204,11 +204,11 @@ QImage progress(const ImageSpec& spec) {
     QImage image = blankImage(spec);
     const QColor c = colourArg(spec, P::Info);
     // Only the outline and the words are drawn: the bar's ground and fill show through inside.
+    // One line: a second one just inside it reads as the outline drawn twice.
     forEachCell(image, spec, [&](QPainter& p, const QRect& r, int, int row) {
         p.setPen(c);
         p.setBrush(Qt::NoBrush);
         p.drawRect(r.adjusted(0, 0, -1, -1));
-        p.drawRect(r.adjusted(2, 2, -3, -3));
         if (row > 0) {
             Drawing::label(p, r.adjusted(4, 4, -4, -4), caption(spec, row - 1), c, Qt::AlignCenter,
                            ProductFonts::Font10);
@@ -224,7 +224,6 @@ QImage alert(const ImageSpec& spec) {
     p.fillRect(r, P::colour("errorground"));
     p.setPen(P::colour("error"));
     p.drawRect(r.adjusted(0, 0, -1, -1));
-    p.drawRect(r.adjusted(2, 2, -3, -3));
     // The lettering stands out of the dark red at better than 4.5:1, so it reads at a glance.
     Drawing::label(p, r.adjusted(4, 4, -4, -4), caption(spec, 0), P::colour("errortext"),
                    Qt::AlignCenter, ProductFonts::Font10);

@@ -8,7 +8,9 @@ squares, so that Qt draws them exactly pixel for pixel at their pixel size with 
 The families draw printable ASCII (every text the editor writes, and every character a name
 field accepts), the marks of the value names (the infinity mark among them) and the ellipsis; any other character is left to the
 system's fonts. Text families are spaced by their ink: each glyph starts at the pen and is followed
-by one blank column, so that a narrow letter ("I", "1") leaves no wider gap than its neighbours.
+by one blank column, so that a narrow letter ("I") leaves no wider gap than its neighbours. The
+figures alone share one width, the widest figure's, with their ink at its right, so that numbers
+in a column line up.
 The effect editors' screen font keeps a fixed cell, one column wider than the source's so that
 its five-pixel "m" and "w" stand apart from their neighbours.
 
@@ -324,6 +326,13 @@ def build(family, source, pixels, bold, spacing, out_path):
         if spacing == "ink" and width > 0:
             left, advance = 0, width + 1
         drawn.append((code, rows, left, top, advance, width))
+    if spacing == "ink":
+        # Figures share the widest one's width, their ink at its right, so that numbers set in
+        # a column line up digit by digit ("600" under "599", a right-aligned "10" under "9").
+        figure = max(width for code, _, _, _, _, width in drawn if "0" <= chr(code) <= "9")
+        drawn = [(code, rows, figure - width, top, figure + 1, width)
+                 if "0" <= chr(code) <= "9" else (code, rows, left, top, advance, width)
+                 for code, rows, left, top, advance, width in drawn]
     if spacing == "cell":
         # The screen font stays monospaced: its cell is as wide as its widest glyph (the
         # five-pixel "m") and one blank column, so that no glyph touches its neighbour.

@@ -2,13 +2,19 @@
 // apart: their lines side by side read as one line drawn twice, a slip of the layout. Frames that
 // share a line, or keep a gap a musician sees as one, read as meant. A field's border counts
 // beside a frame or a line outside it, and so do the straight lines of a picture laid on a panel
-// (a strip of tabs) that has no outlines of its own.
+// (a strip of tabs) that has no outlines of its own. A picture's own lines stand as it draws
+// them, but for its outline drawn twice, and its lines count against the border of the field it
+// fills (a progress bar's outline just inside its slot).
+#include "addons/formcheck/DrawnText.h"
+#include "addons/formcheck/FormObjects.h"
 #include "addons/formcheck/KnownImages.h"
 #include "addons/formcheck/rules/FormRuleList.h"
 #include "addons/formcheck/rules/RuleContext.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
+#include <set>
 
 namespace form_check {
 
@@ -22,6 +28,7 @@ struct Edge {
     const FormBackground* background;
     Artwork::PanelOutline outline;
     bool drawn; // read from the picture's pixels, not from a panel script
+    bool face;  // painted by a widget over its own face, not laid on a panel as its background
 };
 
 bool boxed(Artwork::PanelOutline::Kind kind) {
@@ -92,6 +99,15 @@ const std::vector<QRect>& linesDrawnIn(const QString& image) {
     return found->second;
 }
 
+// Whether a line a picture draws runs along most of the picture's width or height: a side of the
+// picture's outline, not a stroke of what it shows.
+bool alongItsPicture(const Edge& e) {
+    const QRect& line = e.outline.edge;
+    const QSize size = e.background->rect.size();
+    return line.height() == 1 ? 4 * line.width() >= 3 * size.width()
+                              : 4 * line.height() >= 3 * size.height();
+}
+
 // A straight line long enough to read as a rule (not an arrow's head).
 bool ruled(const Artwork::PanelOutline& o) {
     const QRect& e = o.edge;
@@ -122,31 +138,83 @@ int doubleLine(const QRect& a, const QRect& b) {
 
 } // namespace
 
+// The table's pictures that a widget with no background of its own paints over its whole face
+// (a progress bar's outline and words), each as a background of the widget's place.
+std::deque<FormBackground> facesPainted(const RuleContext& c) {
+    std::set<const QObject*> controls;
+    for (const FormControl& k : c.scan.controls)
+        controls.insert(k.widget);
+    std::deque<FormBackground> faces;
+    for (QObject* object : c.scan.objects) {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (!widget || controls.count(object) || !backgroundOf(object).isNull())
+            continue;
+        for (const DrawnPicture& p : drawnPictures(object)) {
+            if (p.rect != widget->rect() || p.pixmap.size() != widget->size() || isLayer(p.pixmap))
+                continue;
+            if (const QString image = imagePathOf(p.pixmap); !image.isEmpty())
+                faces.push_back({image, c.rectOf(object), object, widget, {}, {}});
+        }
+    }
+    return faces;
+}
+
 void framesApart(RuleContext& c) {
     std::vector<Edge> edges;
-    for (const FormBackground& b : c.scan.backgrounds) {
+    const std::deque<FormBackground> faces = facesPainted(c);
+    std::vector<const FormBackground*> pictures;
+    for (const FormBackground& b : c.scan.backgrounds)
+        pictures.push_back(&b);
+    for (const FormBackground& b : faces)
+        pictures.push_back(&b);
+    for (size_t k = 0; k < pictures.size(); ++k) {
+        const FormBackground& b = *pictures[k];
+        const bool face = k >= c.scan.backgrounds.size();
         for (const Artwork::PanelOutline& o : b.outlines)
             if (boxed(o.kind) || ruled(o))
-                edges.push_back({&b, o, false});
+                edges.push_back({&b, o, false, face});
         if (b.outlines.empty())
             for (const QRect& line : linesDrawnIn(b.image)) {
                 const QRect in = line.translated(b.rect.topLeft());
-                edges.push_back({&b, {Artwork::PanelOutline::Line, in, in}, true});
+                edges.push_back({&b, {Artwork::PanelOutline::Line, in, in}, true, face});
             }
     }
     auto field = [](const Edge& e) { return e.outline.kind == Artwork::PanelOutline::Field; };
+    // A field counts beside a frame that stands along it, and against the lines of a picture
+    // that lies in it.
+    auto countsBesideField = [](const Edge& f, const Edge& other) {
+        if (other.drawn)
+            return f.outline.edge.contains(other.outline.edge);
+        return other.outline.kind == Artwork::PanelOutline::Frame &&
+               frameAlongField(other.outline.edge, f.outline.edge);
+    };
+    // A widget's face counts against itself and the field it fills (most of it, either way): a
+    // small picture in a field, or beside a panel's other lines, is the apart rule's.
+    auto faceCounts = [](const Edge& face, const Edge& other) {
+        if (other.background == face.background)
+            return true;
+        const QRect& slot = other.outline.edge;
+        const QSize size = face.background->rect.size();
+        return other.outline.kind == Artwork::PanelOutline::Field && !other.drawn &&
+               slot.contains(face.outline.edge) && 4 * size.width() >= 3 * slot.width() &&
+               4 * size.height() >= 3 * slot.height();
+    };
     for (size_t i = 0; i < edges.size(); ++i)
         for (size_t j = i + 1; j < edges.size(); ++j) {
-            // A picture's own lines stand as it draws them; a field counts only beside a frame
-            // that stands along it.
-            if (edges[i].drawn && edges[j].drawn)
+            if ((edges[i].face && !faceCounts(edges[i], edges[j])) ||
+                (edges[j].face && !faceCounts(edges[j], edges[i])))
+                continue;
+            // A picture's own lines stand as it draws them, but for two sides of its outline.
+            if (edges[i].drawn && edges[j].drawn &&
+                (edges[i].background != edges[j].background || !alongItsPicture(edges[i]) ||
+                 !alongItsPicture(edges[j])))
                 continue;
             const QRect& a = edges[i].outline.edge;
             const QRect& b = edges[j].outline.edge;
             const bool aFrame = edges[i].outline.kind == Artwork::PanelOutline::Frame;
             const bool bFrame = edges[j].outline.kind == Artwork::PanelOutline::Frame;
-            if ((field(edges[i]) && !(bFrame && !edges[j].drawn && frameAlongField(b, a))) ||
-                (field(edges[j]) && !(aFrame && !edges[i].drawn && frameAlongField(a, b))))
+            if ((field(edges[i]) && !countsBesideField(edges[i], edges[j])) ||
+                (field(edges[j]) && !countsBesideField(edges[j], edges[i])))
                 continue;
             // A box inside a frame keeps its own margin (the apart rule's); a frame inside a frame
             // keeps this one, and so does a line a picture draws inside it.

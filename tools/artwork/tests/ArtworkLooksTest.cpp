@@ -462,7 +462,7 @@ double contrast(QRgb a, QRgb b) {
 } // namespace
 
 // The transfer bar's alerts tell why a synchronisation failed: their lettering (the commonest
-// colour inside the double outline that is not the ground) stands out of the dark red ground at
+// colour inside the outline that is not the ground) stands out of the dark red ground at
 // 4.5:1 or better.
 TEST_F(ArtworkLooksTest, AlertLetteringStandsOutOfItsGround) {
     for (const Artwork::ImageSpec& spec : Artwork::imageTable()) {

@@ -27,13 +27,11 @@ bool windowBackground(const QString& image) {
 }
 
 // Every window that covers the main window has its close button at 77,60 and its title right of
-// it, from x 110. The import window's file row stands right under the button, with its caption
-// above its field: its title keeps the line above that caption.
+// it, from x 110 (the import window's title once stood above the button, over its file row).
 TEST_F(CaptionLinesTest, WindowTitlesStandOnOneLineBesideTheCloseButton) {
-    const QString importWindow = QStringLiteral(":/img/kolq_bak_import.png");
     int titles = 0;
     for (const Artwork::Caption& c : Artwork::captionTable()) {
-        if (!windowBackground(c.image) || c.area.x() != 110 || c.image == importWindow)
+        if (!windowBackground(c.image) || c.area.x() != 110)
             continue;
         ++titles;
         EXPECT_EQ(c.area.y(), 62) << c.text.toStdString() << " of " << c.image.toStdString();

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -124,6 +125,54 @@ TEST(DialogPicturesTest, BoxesOneOverAnotherLineUpOrStandClearlyApart) {
                         << spec.path << ": the box at " << a.x() << "," << a.y() << " " << a.width()
                         << "x" << a.height() << " and the one under it at " << b.x() << "," << b.y()
                         << " " << b.width() << "x" << b.height();
+            }
+    }
+}
+
+std::vector<PanelOutline> outlinesOf(const char* path) {
+    for (const Artwork::ImageSpec& spec : Artwork::imageTable())
+        if (QLatin1String(spec.path) == QLatin1String(path))
+            return Artwork::panelOutlines(QString::fromUtf8(spec.args ? spec.args : ""));
+    ADD_FAILURE() << path << " is not in the table";
+    return {};
+}
+
+// The Setup and Auto Sync windows show the one port panel at one place (225, 133 for its
+// picture): they frame it alike, where their frames once stood two pixels apart, and close the
+// field of its last direction row, which runs past the panel's picture, with the line the
+// picture cannot draw (the row's box once stood open at its bottom, on the frame's line).
+TEST(DialogPicturesTest, WindowsWithThePortPanelFrameItAlikeAndCloseItsBoxes) {
+    const QRect panel(225, 133, 564, 248);
+    const char* windows[] = {":/img/kolq_bak_setup.png", ":/img/kolq_bak_sync.png"};
+    std::string framesOfFirst;
+    for (const char* window : windows) {
+        SCOPED_TRACE(window);
+        std::string frames;
+        int count = 0;
+        for (const PanelOutline& o : outlinesOf(window))
+            if (o.kind == PanelOutline::Frame && o.edge.intersects(panel) &&
+                !o.edge.contains(panel)) {
+                const QRect& e = o.edge;
+                frames += std::to_string(e.x()) + "," + std::to_string(e.y()) + " " +
+                          std::to_string(e.width()) + "x" + std::to_string(e.height()) + "; ";
+                ++count;
+            }
+        EXPECT_EQ(count, 2);
+        if (framesOfFirst.empty())
+            framesOfFirst = frames;
+        else
+            EXPECT_EQ(frames, framesOfFirst);
+        const QImage image = load(window);
+        for (const char* picture :
+             {":/img/kolq_bak_set_and_sync.png", ":/img/kolq_vst_bak_set_and_sync.png"})
+            for (const PanelOutline& o : outlinesOf(picture)) {
+                const QRect edge = o.edge.translated(panel.topLeft());
+                if (o.kind != PanelOutline::Field || edge.bottom() <= panel.bottom())
+                    continue;
+                for (int x = edge.left(); x <= edge.right(); ++x)
+                    ASSERT_EQ(image.pixel(x, panel.bottom() + 1), qRgb(76, 76, 76))
+                        << picture << " field at " << o.area.x() << "," << o.area.y() << ", x "
+                        << x;
             }
     }
 }

@@ -391,7 +391,8 @@ TEST_F(ProductFontGlyphsTest, BoldWidensEveryLetterAndDigitByOneColumn) {
 
 // Text families: every glyph's ink starts at the pen and ends one column before the next pen
 // position, so that a narrow letter leaves no wider gap than the others ("EQUALIZER", not
-// "EQUALI ZER").
+// "EQUALI ZER"). The figures share one advance, their ink ending one column before it, so that
+// numbers in a column line up: a list's "600" once stood two columns right of its "599".
 TEST_F(ProductFontGlyphsTest, TextFamiliesLeaveOneColumnBetweenAllGlyphs) {
     for (const Family& f : Families) {
         if (!f.inkSpaced)
@@ -412,8 +413,14 @@ TEST_F(ProductFontGlyphsTest, TextFamiliesLeaveOneColumnBetweenAllGlyphs) {
                         first = std::min(first, x);
                         last = std::max(last, x);
                     }
+            const int advance = metrics.horizontalAdvance(text(c));
+            if (c >= U'0' && c <= U'9') {
+                EXPECT_EQ(advance, metrics.horizontalAdvance(QStringLiteral("8"))) << named(c);
+                EXPECT_EQ(last, pixels + advance - 2) << named(c) << " ends before its cell's end";
+                continue;
+            }
             EXPECT_EQ(first, pixels) << named(c) << " starts after the pen";
-            EXPECT_EQ(metrics.horizontalAdvance(text(c)), last - first + 2) << named(c);
+            EXPECT_EQ(advance, last - first + 2) << named(c);
         }
     }
 }

@@ -91,4 +91,44 @@ TEST_F(FramesApart, LinesAPictureDraws) {
     EXPECT_EQ(text(check("double", scan)), "");
 }
 
+// A bar's picture that draws its outline twice, or one outline two pixels inside the slot's
+// border under it, reads as a doubled line; one outline on a slot that hugs it does not.
+TEST_F(FramesApart, ABarPictureAndItsSlot) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    auto bar = [&](const char* name, bool twice) {
+        QImage image(60, 15, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setPen(QColor(3, 148, 208));
+        p.drawRect(0, 0, 59, 14);
+        if (twice)
+            p.drawRect(2, 2, 55, 10);
+        p.end();
+        const QString file = folder.filePath(QLatin1String(name));
+        EXPECT_TRUE(image.save(file));
+        return file;
+    };
+    const QString twice = bar("twice.png", true);
+    const QString once = bar("once.png", false);
+    const QRect at(150, 30, 60, 15);
+    const Outline hugging{Outline::Field, at, at.adjusted(-1, -1, 1, 1)};
+    const Outline wide{Outline::Field, at.adjusted(-2, -2, 2, 2), at.adjusted(-3, -3, 3, 3)};
+    struct Case {
+        QString picture;
+        Outline slot;
+        const char* found; // empty when nothing is
+    };
+    for (const Case& k : {Case{twice, hugging, "stand 1 px apart"},
+                          Case{once, wide, "stand 2 px apart"}, Case{once, hugging, ""}}) {
+        FormScan scan;
+        scan.backgrounds = {background({k.slot}), {k.picture, at, &form, &form, {}, {}}};
+        const QStringList found = check("double", scan);
+        if (*k.found)
+            EXPECT_TRUE(mentions(found, k.found)) << qPrintable(k.picture) << ": " << text(found);
+        else
+            EXPECT_EQ(text(found), "") << qPrintable(k.picture);
+    }
+}
+
 } // namespace

@@ -36,12 +36,12 @@ std::span<const form_check::Allowance> openFaults(bool daw) {
 std::span<const form_check::Allowance> dawAllowances() {
     static const std::vector<form_check::Allowance> kInADaw = {
         {{"sync/3/setup"},
-         ":/img/kolq_bak_setup.png frame (219,129 576x127)",
+         ":/img/kolq_bak_setup.png frame (219,129 573x127)",
          "bare",
          "in a DAW host the design's port panel hides the keyboard-input row and stands the USB "
          "popup at 76: the Data Port frame keeps the row's place empty"},
         {{"sync/7/syncDialog"},
-         ":/img/kolq_bak_sync.png frame (217,129 577x127)",
+         ":/img/kolq_bak_sync.png frame (219,129 573x127)",
          "bare",
          "in a DAW host the design's port panel hides the keyboard-input row and stands the USB "
          "popup at 76: the Data Port frame keeps the row's place empty"},
