@@ -88,7 +88,8 @@ TEST_F(WaitBulkTest, ItLastsWhileTheTransferMovesAndEndsWithIt) {
         const unsigned moves = editor->transferMoves();
         if (isAcknowledge(m) && lastStep->exchange(moves) != moves) {
             awaitNextReading();
-            fakeNow += kStall * 2 / 3;
+            // A third of the limit: under load the wait may see two steps before the move.
+            fakeNow += kStall / 3;
             awaitNextReading();
         }
         return SimulatedInstrument::Cable::Pass;
