@@ -34,7 +34,7 @@ TEST_F(TextsInPixelFonts, AValueInAnyOtherFontIsFound) {
         {"the bold 7 px font", ProductFonts::pixelFont(ProductFonts::Font7Bold),
          QStringLiteral("127\u2026"), nullptr},
         {"6 points, smoothed", inPoints(ProductFonts::Font8, 6), QStringLiteral("+0"),
-         "\"+0\" of label (25,11 10x8) is drawn in KORAL QX font 8 smoothed"},
+         "\"+0\" of label (24,11 12x8) is drawn in KORAL QX font 8 smoothed"},
         {"5 points of a 7 px family", inPoints(ProductFonts::Font7Bold, 5), QStringLiteral("+0"),
          "is drawn in KORAL QX font 7 Bold at 6.67 px, not its 7 px"},
         {"8 px of a 7 px family", atPixels(ProductFonts::Font7Reg, 8), QStringLiteral("+0"),
