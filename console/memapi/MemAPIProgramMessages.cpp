@@ -124,8 +124,10 @@ HRESULT J5VIMemAPI_vst_rack_qx::receiveVoiceSelect(int part, int length,
     const std::uint32_t executed = m_update.voiceChangesExecuted[part];
     const HRESULT result = MAPI_receiveMIDI(length, bytes);
     // A select the model ignored or refused leaves the voice as it was; a transfer's own answers
-    // bring the instrument's data, which the transfer accounts for.
-    if (result != S_OK || m_update.voiceChangesExecuted[part] == executed || !isSyncReady())
+    // bring the instrument's data, which the transfer accounts for. A run of other groups (the
+    // user banks) brings no select: one meanwhile is the instrument's own.
+    if (result != S_OK || m_update.voiceChangesExecuted[part] == executed ||
+        (!isSyncReady() && !m_consent.runLeavesCurrent()))
         return result;
     partPlaysItsSelectedSlot(part);
     return result;

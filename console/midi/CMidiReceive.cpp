@@ -530,10 +530,19 @@ bool CMidiReceive::rcvExtraParameterChange(int length, const unsigned char* byte
     if (!isBulkTransmitting())
         return false;
     for (const Address& address : kExtraParameterAdrsList) {
-        if (CParameterChange::isAt(address, length, bytes)) {
+        if (!CParameterChange::isAt(address, length, bytes))
+            continue;
+        // A voice select goes to the model as the others do; one that lands during a run of
+        // other groups is the instrument's own, and the memory API tells its origin.
+        if (CParameterChange::isAt(kVoiceModeVoiceNumberAdrs, length, bytes))
+            memApi->receiveVoiceModeVoiceSelect(length, bytes);
+        else if (holdsAddress(length) &&
+                 CParameterChange::isAt(kMultiModeVoiceNumberAdrs.withMiddle(bytes[6]), length,
+                                        bytes))
+            memApi->receivePartVoiceSelect(bytes[6], length, bytes);
+        else
             memApi->MAPI_receiveMIDI(length, bytes);
-            return true;
-        }
+        return true;
     }
     return false;
 }

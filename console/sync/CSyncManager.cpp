@@ -94,6 +94,7 @@ bool CSyncManager::claimSyncReady() {
     if (!memApi.MAPI_trySetSyncReadyFlag())
         return false;
     running = true;
+    memApi.syncConsent().runStarted(SyncConsent::scopeOf(*this));
     return true;
 }
 
@@ -147,6 +148,7 @@ void CSyncManager::releaseRun() {
     queue.clear();
     connectBulkSignals(false);
     running = false;
+    memApi.syncConsent().runEnded();
     memApi.MAPI_resetSyncReadyFlag();
     memApi.MAPI_abortBulk();
 }
@@ -163,6 +165,7 @@ void CSyncManager::abandonRun() {
     if (qself)
         qself->stopBulkTimer();
     running = false;
+    memApi.syncConsent().runEnded();
     memApi.MAPI_resetSyncReadyFlag();
 }
 

@@ -365,6 +365,21 @@ bool SyncConsent::holdsInitialContent(int voiceBank, int number, std::uint64_t c
                content;
 }
 
+void SyncConsent::runStarted(const Scope& scope) {
+    Lock lock(mutex);
+    runMovesCurrent = scope.current;
+}
+
+void SyncConsent::runEnded() {
+    Lock lock(mutex);
+    runMovesCurrent.reset();
+}
+
+bool SyncConsent::runLeavesCurrent() const {
+    Lock lock(mutex);
+    return runMovesCurrent.has_value() && !*runMovesCurrent;
+}
+
 bool SyncConsent::isInitialSlotContent(std::uint64_t content) const {
     Lock lock(mutex);
     if (!initialImages.valid)

@@ -4,6 +4,7 @@
 #include <bitset>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -233,6 +234,12 @@ public:
     // A run ended complete with this scope, in the mode given; with the current multi received,
     // its mixing voices are known.
     void runCompleted(const Scope& scope, bool voiceMode, bool multiReceived);
+    // A synchronisation run with this scope holds the token from now on, or holds it no more.
+    void runStarted(const Scope& scope);
+    void runEnded();
+    // A synchronisation run holds the token and moves neither the current voice nor the current
+    // multi: what the instrument selects meanwhile is none of the run's answers.
+    bool runLeavesCurrent() const;
     // This scope came whole from the instrument, in a run that may still fail.
     void receivedWhole(const Scope& scope, bool voiceMode);
     // A value the global parameters asked the instrument for (a controller assignment, or a
@@ -311,4 +318,7 @@ private:
     // The global pieces of which some values came in a transfer that failed.
     GlobalPieces partlyArrived;
     Images initialImages;
+    // Whether the synchronisation run under way moves the current voice or multi (none runs:
+    // empty).
+    std::optional<bool> runMovesCurrent;
 };

@@ -84,13 +84,10 @@ protected:
 
 // The musician picks a voice on the instrument's panel (its select, then its notice) while a
 // Data Sync receives USER2: the editor follows the select with its placeholder of USER1 006.
-// DISABLED: a voice select that lands while any transfer holds the token is taken as that
-// transfer's answer, so the placeholder keeps the current voice the musician's; and the notice,
-// put off while the token is held, is asked for only after a request of the receiver's own, so
-// it is never served after another run. The editor then plays its placeholder, asks nothing,
-// and the next send replaces the instrument's own voice with it.
-TEST_F(VoiceModeNoticeBranches,
-       DISABLED_APanelSelectDuringATransferOfAnotherGroupAsksOrIsTheInstruments) {
+// A select that lands while a run of other groups holds the token is the instrument's own, not
+// the run's answer: the placeholder makes the current voice the editor's initial data, so the
+// next send asks before it replaces the instrument's voice.
+TEST_F(VoiceModeNoticeBranches, APanelSelectDuringATransferOfAnotherGroupAsksOrIsTheInstruments) {
     voiceReceived();
     ASSERT_FALSE(HasFatalFailure());
     instrumentVoiceRenamed('Q');
