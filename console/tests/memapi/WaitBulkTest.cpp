@@ -87,9 +87,11 @@ TEST_F(WaitBulkTest, ItLastsWhileTheTransferMovesAndEndsWithIt) {
     instrument.setCable([lastStep, editor](const Bytes& m) {
         const unsigned moves = editor->transferMoves();
         if (isAcknowledge(m) && lastStep->exchange(moves) != moves) {
+            // Two readings: the wait's next whole round, which sees the move, before the clock
+            // steps (one reading may belong to a round that read the moves before they changed).
             awaitNextReading();
-            // A third of the limit: under load the wait may see two steps before the move.
-            fakeNow += kStall / 3;
+            awaitNextReading();
+            fakeNow += kStall * 2 / 3;
             awaitNextReading();
         }
         return SimulatedInstrument::Cable::Pass;
