@@ -413,7 +413,7 @@ const ImageSpec Table[] = {
     {":/img/comp_lsw.png", Comp, Kind::Knob, 23, 115, 1, 5, Look::Rotary, "", "-120 120 left"},
     {":/img/comp_tsw.png", Comp, Kind::Button, 60, 36, 1, 2, Look::SlideSwitch, "", ""},
     {":/img/comp_vum.png", Comp, Kind::Meter, 82, 1054, 1, 31, Look::Needle, "", ""},
-    {":/img/zrev_bak.png", Reverbs, Kind::Background, 312, 166, 1, 1, Look::Panel, "", "fill paneldark;graph 24 10 272 47 partition 50 60 14 16;dots 51 45 60 9 4;field 193 71 96 22;field 95 89 64 3;field 95 103 64 3;field 95 117 64 3;field 95 131 64 3;field 95 145 64 3;field 227 103 64 3;field 227 117 64 3;field 227 131 64 3;field 227 145 64 3"},
+    {":/img/zrev_bak.png", Reverbs, Kind::Background, 312, 166, 1, 1, Look::Panel, "", "fill paneldark;graph 46 10 250 47 partition 50 60 14 16;dots 51 45 60 9 4;field 193 71 96 22;field 95 89 64 3;field 95 103 64 3;field 95 117 64 3;field 95 131 64 3;field 95 145 64 3;field 227 103 64 3;field 227 117 64 3;field 227 131 64 3;field 227 145 64 3"},
     {":/img/zrev_bak_hal.png", Reverbs, Kind::Other, 100, 12, 1, 1, Look::Text, "HALL REVERB", "white font10 left"},
     {":/img/zrev_bak_rom.png", Reverbs, Kind::Other, 100, 12, 1, 1, Look::Text, "ROOM REVERB", "white font10 left"},
     {":/img/zrev_fon.png", Reverbs, Kind::Strip, 7, 119, 1, 17, Look::Glyphs, "0|1|2|3|4|5|6|7|8|9| |.|H|K|M|S|Z", ""},
