@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -444,6 +445,23 @@ TEST_F(ArtworkLooksTest, ReverbGraphFieldHugsItsDotColumns) {
     EXPECT_LT(field.left(), firstDot);
     EXPECT_GT(field.right(), lastDotEnd);
     EXPECT_LE(field.right(), lastDotEnd + 8) << "field to " << field.right();
+}
+
+// Greyed, the phasers' COLOR value (its field at 216,117, 30 by 10, drawn over the COLOR area's
+// greyed picture from 2,37) stands on what the live panel shows there: a box the live value has
+// not would frame the greyed text as a reading of its own.
+TEST_F(ArtworkLooksTest, PhaserGreyedColorValueStandsOnTheLivePanelsGround) {
+    for (const auto& [area, panelPath] :
+         {std::pair{":/img/phas_bak_col_mo.png", ":/img/phas_bak_mo.png"},
+          std::pair{":/img/phas_bak_col_st.png", ":/img/phas_bak_st.png"}}) {
+        SCOPED_TRACE(area);
+        const QImage greyed = load(area);
+        const QImage panel = load(panelPath);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 30; ++x)
+                ASSERT_EQ(greyed.pixel(2 + x, 37 + y), panel.pixel(216 + x, 117 + y))
+                    << "at " << x << "," << y;
+    }
 }
 
 // The Top slider's disabled background (77 by 24, drawn where its canvas starts on the panel,
