@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -390,22 +391,35 @@ TEST_F(ArtworkLooksTest, ReverbDisplayTextsKeepOffTheirWindowsEdges) {
     EXPECT_LE(value.bottom(), clear.bottom());
 }
 
+// The reverb graph's field: the box the panel's script strokes round its dotted grid.
+static QRect reverbGraphField() {
+    for (const Artwork::ImageSpec& spec : Artwork::imageTable())
+        if (QLatin1String(spec.path) == QLatin1String(":/img/zrev_bak.png"))
+            for (const Artwork::PanelOutline& o :
+                 Artwork::panelOutlines(QString::fromUtf8(spec.args)))
+                if (o.kind == Artwork::PanelOutline::Graph)
+                    return o.edge;
+    return {};
+}
+
 // The reverb graph's level marks (0, -30, -60 left of it) each stand centred on one of its dotted
 // level lines, and each line has its mark: lines at other rows read as levels the marks do not
 // name.
 TEST_F(ArtworkLooksTest, ReverbLevelMarksStandAtTheGraphsLevelLines) {
     const QImage panel = load(":/img/zrev_bak.png");
+    const QRect field = reverbGraphField();
+    ASSERT_FALSE(field.isNull());
     const QRgb line = qRgb(60, 60, 60); // the graph's dotted grid
-    std::vector<int> lines;             // rows holding the dotted line left of the dot grid
+    std::vector<int> lines;             // rows holding a dotted level line before 1s
     std::vector<int> marks;             // the middle row of each mark's ink
     int inkTop = -1;
     for (int y = 0; y <= 60; ++y) {
         int dots = 0;
-        for (int x = 26; x <= 48; ++x)
+        for (int x = field.left() + 1; x <= 100; ++x)
             dots += panel.pixel(x, y) == line ? 1 : 0;
         if (dots >= 3)
             lines.push_back(y);
-        const bool ink = inkIn(panel, QRect(0, y, 22, 1)) > 0;
+        const bool ink = inkIn(panel, QRect(0, y, field.left() - 1, 1)) > 0;
         if (ink && inkTop < 0)
             inkTop = y;
         if (!ink && inkTop >= 0) {
@@ -418,6 +432,36 @@ TEST_F(ArtworkLooksTest, ReverbLevelMarksStandAtTheGraphsLevelLines) {
     for (std::size_t i = 0; i < marks.size(); ++i)
         EXPECT_LE(std::abs(lines[i] - marks[i]), 1)
             << "mark at " << marks[i] << ", line at " << lines[i];
+}
+
+// The reverb graph's field begins and ends at its dot columns (the first at x 51, sixty at a
+// pitch of 4): a black band before the first column would read as time the graph leaves out.
+TEST_F(ArtworkLooksTest, ReverbGraphFieldHugsItsDotColumns) {
+    const QRect field = reverbGraphField();
+    ASSERT_FALSE(field.isNull());
+    const int firstDot = 51;
+    const int lastDotEnd = 51 + 59 * 4 + 2;
+    EXPECT_GE(field.left(), firstDot - 8) << "field from " << field.left();
+    EXPECT_LT(field.left(), firstDot);
+    EXPECT_GT(field.right(), lastDotEnd);
+    EXPECT_LE(field.right(), lastDotEnd + 8) << "field to " << field.right();
+}
+
+// Greyed, the phasers' COLOR value (its field at 216,117, 30 by 10, drawn over the COLOR area's
+// greyed picture from 2,37) stands on what the live panel shows there: a box the live value has
+// not would frame the greyed text as a reading of its own.
+TEST_F(ArtworkLooksTest, PhaserGreyedColorValueStandsOnTheLivePanelsGround) {
+    for (const auto& [area, panelPath] :
+         {std::pair{":/img/phas_bak_col_mo.png", ":/img/phas_bak_mo.png"},
+          std::pair{":/img/phas_bak_col_st.png", ":/img/phas_bak_st.png"}}) {
+        SCOPED_TRACE(area);
+        const QImage greyed = load(area);
+        const QImage panel = load(panelPath);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 30; ++x)
+                ASSERT_EQ(greyed.pixel(2 + x, 37 + y), panel.pixel(216 + x, 117 + y))
+                    << "at " << x << "," << y;
+    }
 }
 
 // The Top slider's disabled background (77 by 24, drawn where its canvas starts on the panel,
