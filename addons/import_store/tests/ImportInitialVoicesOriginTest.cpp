@@ -6,6 +6,7 @@
 #include "addons/import_store/ImportList.h"
 #include "addons/import_store/ImportUserBankList.h"
 #include "addons/import_store/tests/support/ImportWindowFixture.h"
+#include "console/tests/support/ConsentReports.h"
 #include "widgets/buttons/COnOffButton.h"
 
 #include "console/sync/CDataSyncManager.h"
@@ -22,14 +23,7 @@ constexpr int kSlot = 5;
 class ImportInitialVoicesOrigin : public ImportWindowFixture {
 protected:
     // What a Data Sync start sending Normal User 1 would find.
-    SyncConsent::Report user1Report() {
-        CDataSyncManager& manager = *api->MAPI_getDataSyncManager();
-        for (int s = 0; s < CSyncManager::kSwitchCount; ++s)
-            manager.syncSwitch(static_cast<CSyncManager::SwitchIndex>(s)) = {};
-        manager.syncSwitch(CSyncManager::kSwitchNormalUser1) = {Direction::SyncDirection_ToDevice,
-                                                                true};
-        return api->consentReport(manager);
-    }
+    SyncConsent::Report user1Report() { return console_test::user1ToDeviceReport(*api); }
 };
 
 // A bank imported from a document that holds the editor's placeholders (any document saved

@@ -7,6 +7,7 @@
 #include "addons/import_store/ImportUserBankList.h"
 #include "addons/import_store/tests/support/ImportWindowFixture.h"
 #include "console/sync/CDataSyncManager.h"
+#include "console/tests/support/ConsentReports.h"
 #include "console/vocabulary/DeviceAddresses.h"
 #include "widgets/buttons/COnOffButton.h"
 
@@ -23,14 +24,7 @@ constexpr short kVoicePan = 6;
 
 class ImportPlaceholderBranches : public ImportWindowFixture {
 protected:
-    SyncConsent::Report user1Report() {
-        CDataSyncManager& manager = *api->MAPI_getDataSyncManager();
-        for (int s = 0; s < CSyncManager::kSwitchCount; ++s)
-            manager.syncSwitch(static_cast<CSyncManager::SwitchIndex>(s)) = {};
-        manager.syncSwitch(CSyncManager::kSwitchNormalUser1) = {Direction::SyncDirection_ToDevice,
-                                                                true};
-        return api->consentReport(manager);
-    }
+    SyncConsent::Report user1Report() { return console_test::user1ToDeviceReport(*api); }
     // The file's voice of bank's slot number, imported into USER1 kSlot with the Import button.
     void importIntoUser1(const QString& path, VoiceBank::Bank bank, int number) {
         ImportIEditorExtensions* import = openImport();

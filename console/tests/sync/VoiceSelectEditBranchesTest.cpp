@@ -3,6 +3,7 @@
 // and in step with the instrument. Each time the part holds the origin of the slot it then plays,
 // and what its settings held comes back once it plays a voice of the musician's again.
 #include "console/sync/CAutoSyncManager.h"
+#include "console/tests/support/ConsentReports.h"
 #include "console/tests/support/SyncRounds.h"
 #include "console/tests/support/UndoStep.h"
 #include "console/tests/support/WireFixture.h"
@@ -65,27 +66,11 @@ protected:
                api->MAPI_getVoiceName(static_cast<unsigned>(part), &playing) == S_OK &&
                !playing.isEmpty() && slot.endsWith(playing);
     }
-    SyncConsent::Report report() {
-        CAutoSyncManager& manager = *api->MAPI_getAutoSyncManager();
-        manager.syncSwitch(CSyncManager::kSwitchGlobal) = {Direction::SyncDirection_ToDevice,
-                                                           false};
-        manager.syncSwitch(CSyncManager::kSwitchCurrent) = {Direction::SyncDirection_ToDevice,
-                                                            true};
-        manager.syncSwitch(CSyncManager::kSwitchAllUserVoices) = {Direction::SyncDirection_ToDevice,
-                                                                  false};
-        return api->consentReport(manager);
-    }
-    Holding holds(short part) {
-        const SyncConsent::Report now = report();
-        return api->isVoiceMode() ? now.voice : now.parts[static_cast<std::size_t>(part)];
-    }
+    SyncConsent::Report report() { return console_test::currentToDeviceReport(*api); }
+    Holding holds(short part) { return console_test::currentHolding(*api, part); }
     bool asks() { return report().toConfirm.test(SyncConsent::Current); }
     // The current voice or multi as a complete receive leaves it: the musician's.
-    void receivedComplete() {
-        SyncConsent::Scope scope;
-        scope.current = true;
-        api->syncConsent().runCompleted(scope, api->isVoiceMode(), !api->isVoiceMode());
-    }
+    void receivedComplete() { console_test::currentReceivedComplete(*api); }
 
     static constexpr int kPlaceholder = 5;
     static constexpr int kStored = 9;

@@ -3,6 +3,7 @@
 // in the voice panel does: a placeholder given so makes the part the editor's initial data, and
 // a send of the current multi asks before it replaces the instrument's part.
 #include "console/sync/CAutoSyncManager.h"
+#include "console/tests/support/ConsentReports.h"
 #include "console/tests/support/ConsoleFixture.h"
 #include "console/tests/support/SettingsPrefs.h"
 #include "console/tests/support/UndoStep.h"
@@ -35,16 +36,7 @@ protected:
         setEditorValue(DA::kMultiPartVoice, DA::kBankSelectMsb + 1, static_cast<int>(lsb), kPart);
         setEditorValue(DA::kMultiPartVoice, DA::kProgramNumber, number, kPart);
     }
-    SyncConsent::Report report() {
-        CAutoSyncManager& manager = *api->MAPI_getAutoSyncManager();
-        manager.syncSwitch(CSyncManager::kSwitchGlobal) = {Direction::SyncDirection_ToDevice,
-                                                           false};
-        manager.syncSwitch(CSyncManager::kSwitchCurrent) = {Direction::SyncDirection_ToDevice,
-                                                            true};
-        manager.syncSwitch(CSyncManager::kSwitchAllUserVoices) = {Direction::SyncDirection_ToDevice,
-                                                                  false};
-        return api->consentReport(manager);
-    }
+    SyncConsent::Report report() { return console_test::currentToDeviceReport(*api); }
     QString partVoiceName() {
         QString name;
         api->MAPI_getVoiceName(static_cast<unsigned>(kPart), &name);

@@ -4,6 +4,7 @@
 // part that played a placeholder asks again after a voice of the musician's was picked and
 // cancelled.
 #include "addons/mainEditor/tests/support/VoiceLibraryFixture.h"
+#include "console/tests/support/ConsentReports.h"
 
 #include "console/sync/CAutoSyncManager.h"
 
@@ -22,23 +23,8 @@ protected:
         window.show();
         panel->show();
     }
-    void pick(quint32 bank, quint32 number) {
-        const int index = indexOf(panel->categoryProgramList(), bank, number);
-        ASSERT_GE(index, 0);
-        panel->currentList()->moveCursor(index);
-        panel->currentList()->cursorCommit();
-    }
     // What a start sending the current multi would find of the part.
-    SyncConsent::Report report() {
-        CAutoSyncManager& manager = *api->MAPI_getAutoSyncManager();
-        manager.syncSwitch(CSyncManager::kSwitchGlobal) = {Direction::SyncDirection_ToDevice,
-                                                           false};
-        manager.syncSwitch(CSyncManager::kSwitchCurrent) = {Direction::SyncDirection_ToDevice,
-                                                            true};
-        manager.syncSwitch(CSyncManager::kSwitchAllUserVoices) = {Direction::SyncDirection_ToDevice,
-                                                                  false};
-        return api->consentReport(manager);
-    }
+    SyncConsent::Report report() { return console_test::currentToDeviceReport(*api); }
     Holding partHolds() { return report().parts[kPart]; }
     // The current multi as a run gives it: every part of that origin.
     void currentMultiCame(bool complete) {

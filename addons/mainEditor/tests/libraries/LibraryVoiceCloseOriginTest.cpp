@@ -2,6 +2,7 @@
 // the current voice back its origin, and its OK after several picks leaves the part holding
 // what the last voice picked and the part's own settings hold.
 #include "addons/mainEditor/tests/support/VoiceLibraryFixture.h"
+#include "console/tests/support/ConsentReports.h"
 
 #include "console/sync/CAutoSyncManager.h"
 
@@ -16,32 +17,10 @@ protected:
         window.show();
         panel->show();
     }
-    void pick(quint32 bank, quint32 number) {
-        const int index = indexOf(panel->categoryProgramList(), bank, number);
-        ASSERT_GE(index, 0);
-        panel->currentList()->moveCursor(index);
-        panel->currentList()->cursorCommit();
-    }
-    SyncConsent::Report report() {
-        CAutoSyncManager& manager = *api->MAPI_getAutoSyncManager();
-        manager.syncSwitch(CSyncManager::kSwitchGlobal) = {Direction::SyncDirection_ToDevice,
-                                                           false};
-        manager.syncSwitch(CSyncManager::kSwitchCurrent) = {Direction::SyncDirection_ToDevice,
-                                                            true};
-        manager.syncSwitch(CSyncManager::kSwitchAllUserVoices) = {Direction::SyncDirection_ToDevice,
-                                                                  false};
-        return api->consentReport(manager);
-    }
-    Holding holds(short part) {
-        const SyncConsent::Report now = report();
-        return api->isVoiceMode() ? now.voice : now.parts[static_cast<std::size_t>(part)];
-    }
+    SyncConsent::Report report() { return console_test::currentToDeviceReport(*api); }
+    Holding holds(short part) { return console_test::currentHolding(*api, part); }
     bool asks() { return report().toConfirm.test(SyncConsent::Current); }
-    void receivedComplete() {
-        SyncConsent::Scope scope;
-        scope.current = true;
-        api->syncConsent().runCompleted(scope, api->isVoiceMode(), !api->isVoiceMode());
-    }
+    void receivedComplete() { console_test::currentReceivedComplete(*api); }
 };
 
 TEST_F(LibraryVoiceCloseOrigin, CancelInVoiceModeGivesTheVoiceBackItsOrigin) {

@@ -23,12 +23,6 @@ protected:
         window.show();
         panel->show();
     }
-    void pick(quint32 bank, quint32 number) {
-        const int index = indexOf(panel->categoryProgramList(), bank, number);
-        ASSERT_GE(index, 0);
-        panel->currentList()->moveCursor(index);
-        panel->currentList()->cursorCommit();
-    }
     static void fire(QTimer* timer) {
         ASSERT_TRUE(timer->isActive());
         EXPECT_EQ(timer->interval(), LibraryVoice::kRetryMs);

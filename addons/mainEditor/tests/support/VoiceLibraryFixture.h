@@ -107,6 +107,13 @@ protected:
     int bankIndex(quint32 bank, quint32 number) const {
         return indexOf(panel->bankProgramList(), bank, number);
     }
+    // The musician picks (bank, number) in the category view, as a click on its row commits it.
+    void pick(quint32 bank, quint32 number) {
+        const int index = indexOf(panel->categoryProgramList(), bank, number);
+        ASSERT_GE(index, 0);
+        panel->currentList()->moveCursor(index);
+        panel->currentList()->cursorCommit();
+    }
     // A data object holding the payload under the voice type.
     static std::unique_ptr<QMimeData> mimeOf(const QByteArray& bytes) {
         auto data = std::make_unique<QMimeData>();
