@@ -273,7 +273,7 @@ const ImageSpec Table[] = {
     {":/img/center/kolq_nsw_inf_drumkey_select.png", MainEditor, Kind::Button, 28, 39, 1, 3, Look::SpinH, "", ""},
     {":/img/center/kolq_nsw_inf_tab_on_all.png", MainEditor, Kind::Button, 28, 26, 1, 2, Look::TreeTab, "All", ""},
     {":/img/center/kolq_nsw_inf_tab_on_c.png", MainEditor, Kind::Button, 28, 26, 1, 2, Look::TreeTab, "C", ""},
-    {":/img/center/kolq_txt_inf_voicecommon.png", MainEditor, Kind::Other, 90, 16, 1, 1, Look::Text, "Voice Common", "white"},
+    {":/img/center/kolq_txt_inf_voicecommon.png", MainEditor, Kind::Other, 90, 16, 1, 1, Look::Text, "VOICE COMMON", "caption font7reg foot"},
     {":/img/center/kolq_bak_inf_mul_global.png", MainEditor, Kind::Background, 202, 419, 1, 1, Look::Panel, "", "fill ground;line 36 57 36 166 info;line 63 30 63 418 partition"},
     {":/img/center/kolq_bak_inf_voi_global.png", MainEditor, Kind::Background, 202, 419, 1, 1, Look::Panel, "", "fill ground;box 23 44 28 13 info info;line 63 30 63 418 partition"},
     {":/img/center/kolq_nsw_inf_tab_on_g.png", MainEditor, Kind::Button, 28, 26, 1, 2, Look::TreeTab, "G", ""},

@@ -15,7 +15,7 @@ namespace {
 
 QColor colourArg(const ImageSpec& spec, const QColor& fallback) {
     for (const QString& a : args(spec)) {
-        if (a != "plate" && a != "curve" && a != "left" && !a.startsWith("font")) {
+        if (a != "plate" && a != "curve" && a != "left" && a != "foot" && !a.startsWith("font")) {
             return P::colour(a);
         }
     }
@@ -26,6 +26,9 @@ QString familyArg(const ImageSpec& spec) {
     for (const QString& a : args(spec)) {
         if (a == "font7") {
             return ProductFonts::Font7Bold;
+        }
+        if (a == "font7reg") {
+            return ProductFonts::Font7Reg;
         }
         if (a == "font10") {
             return ProductFonts::Font10;
@@ -115,7 +118,14 @@ QImage text(const ImageSpec& spec) {
         p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
         p.setRenderHint(QPainter::Antialiasing, false);
     }
-    // A title stands at the left of its picture, where its line begins; other texts centred.
+    // A title stands at the left of its picture, where its line begins; other texts centred. A
+    // "foot" text stands two pixels in on the picture's bottom line, which is where the caption
+    // it takes the place of stands on the background under it.
+    if (args(spec).contains("foot")) {
+        Drawing::label(p, r.adjusted(2, 0, 0, 0), caption(spec, 0), colourArg(spec, P::White),
+                       Qt::AlignLeft | Qt::AlignBottom, familyArg(spec));
+        return image;
+    }
     const Qt::Alignment align =
         args(spec).contains("left") ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
     Drawing::label(p, r, caption(spec, 0), colourArg(spec, P::White), align, familyArg(spec));
