@@ -15,7 +15,8 @@ namespace {
 
 QColor colourArg(const ImageSpec& spec, const QColor& fallback) {
     for (const QString& a : args(spec)) {
-        if (a != "plate" && a != "curve" && a != "left" && a != "foot" && !a.startsWith("font")) {
+        if (a != "plate" && a != "curve" && a != "left" && a != "at" && !a.startsWith("font") &&
+            !a.front().isDigit()) {
             return P::colour(a);
         }
     }
@@ -119,11 +120,13 @@ QImage text(const ImageSpec& spec) {
         p.setRenderHint(QPainter::Antialiasing, false);
     }
     // A title stands at the left of its picture, where its line begins; other texts centred. A
-    // "foot" text stands two pixels in on the picture's bottom line, which is where the caption
-    // it takes the place of stands on the background under it.
-    if (args(spec).contains("foot")) {
-        Drawing::label(p, r.adjusted(2, 0, 0, 0), caption(spec, 0), colourArg(spec, P::White),
-                       Qt::AlignLeft | Qt::AlignBottom, familyArg(spec));
+    // text "at X Y" has its line's top left corner there: where the caption it takes the place
+    // of stands on the background under it.
+    const QStringList a = args(spec);
+    if (const int at = a.indexOf(QStringLiteral("at")); at >= 0) {
+        const QPoint corner(a.value(at + 1).toInt(), a.value(at + 2).toInt());
+        Drawing::label(p, r.adjusted(corner.x(), corner.y(), 0, 0), caption(spec, 0),
+                       colourArg(spec, P::White), Qt::AlignLeft | Qt::AlignTop, familyArg(spec));
         return image;
     }
     const Qt::Alignment align =

@@ -91,7 +91,7 @@ QRect inkBox(const QImage& image, const QRect& region, const QColor& ink, QPoint
 
 } // namespace
 
-// In voice mode the part tree's "Voice Common" label covers the caption that heads its tabs in
+// In voice mode the part tree's voice-common label covers the caption that heads its tabs in
 // multi mode: it is lettered as every tree heads its tabs, in the caption colour, starting and
 // standing on the line where the caption it replaces does.
 TEST(TreeMarksTest, TheVoiceCommonLabelHeadsTheTreeAsTheOtherTreesCaptionsDo) {
