@@ -169,8 +169,10 @@ QImage tab(const ImageSpec& spec) {
         const bool pressed = row == 1;
         if (light) {
             lightFace(p, r, selected, pressed);
+            // The setup buttons stand in one block: their words are set in the panel's font,
+            // as the names written over them online are, whatever room a short word leaves.
             label(p, r.adjusted(1, 1, 0, 0), caption(spec, col * 2 + row),
-                  pressed ? P::White : P::Panel);
+                  pressed ? P::White : P::Panel, Qt::AlignCenter, ProductFonts::Font8);
             return;
         }
         const QColor face = pressed ? P::Accent : (selected ? QColor(74, 74, 74) : P::PanelDark);

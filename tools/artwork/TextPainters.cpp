@@ -15,7 +15,8 @@ namespace {
 
 QColor colourArg(const ImageSpec& spec, const QColor& fallback) {
     for (const QString& a : args(spec)) {
-        if (a != "plate" && a != "curve" && a != "left" && !a.startsWith("font")) {
+        if (a != "plate" && a != "curve" && a != "left" && a != "at" && !a.startsWith("font") &&
+            !a.front().isDigit()) {
             return P::colour(a);
         }
     }
@@ -26,6 +27,9 @@ QString familyArg(const ImageSpec& spec) {
     for (const QString& a : args(spec)) {
         if (a == "font7") {
             return ProductFonts::Font7Bold;
+        }
+        if (a == "font7reg") {
+            return ProductFonts::Font7Reg;
         }
         if (a == "font10") {
             return ProductFonts::Font10;
@@ -115,7 +119,16 @@ QImage text(const ImageSpec& spec) {
         p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
         p.setRenderHint(QPainter::Antialiasing, false);
     }
-    // A title stands at the left of its picture, where its line begins; other texts centred.
+    // A title stands at the left of its picture, where its line begins; other texts centred. A
+    // text "at X Y" has its line's top left corner there: where the caption it takes the place
+    // of stands on the background under it.
+    const QStringList a = args(spec);
+    if (const int at = a.indexOf(QStringLiteral("at")); at >= 0) {
+        const QPoint corner(a.value(at + 1).toInt(), a.value(at + 2).toInt());
+        Drawing::label(p, r.adjusted(corner.x(), corner.y(), 0, 0), caption(spec, 0),
+                       colourArg(spec, P::White), Qt::AlignLeft | Qt::AlignTop, familyArg(spec));
+        return image;
+    }
     const Qt::Alignment align =
         args(spec).contains("left") ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
     Drawing::label(p, r, caption(spec, 0), colourArg(spec, P::White), align, familyArg(spec));

@@ -679,3 +679,41 @@ TEST_F(ArtworkLooksTest, FolderButtonsShowABarTheScrollArrowsDoNot) {
         EXPECT_FALSE(hasBar(line, 0, line.height() / 2)) << "released";
     }
 }
+
+// The keyboard panel's six setup buttons stand in one block: their words are lettered alike, so
+// a short word does not come out in a larger font than its neighbours. Every word starts with a
+// capital, whose height in the resting face tells the font.
+TEST_F(ArtworkLooksTest, SetupButtonsLetterTheirWordsInOneSize) {
+    const char* const paths[] = {
+        ":/img/lower/kolq_nsw_quickset_1.png",   ":/img/lower/kolq_nsw_quickset_2.png",
+        ":/img/lower/kolq_nsw_quickset_3.png",   ":/img/lower/kolq_nsw_hbus_audio_1.png",
+        ":/img/lower/kolq_nsw_hbus_audio_2.png", ":/img/lower/kolq_nsw_hbus_audio_3.png"};
+    const auto capitalHeight = [](const QImage& image) {
+        const QSize cell(image.width() / 2, image.height() / 2);
+        const auto ink = [&](int x, int y) {
+            const QRgb p = image.pixel(x, y);
+            return qAlpha(p) == 255 && QColor(p).rgb() == QColor(51, 51, 51).rgb();
+        };
+        const auto inkInColumn = [&](int x) {
+            for (int y = 0; y < cell.height(); ++y)
+                if (ink(x, y))
+                    return true;
+            return false;
+        };
+        int x = 0;
+        while (x < cell.width() && !inkInColumn(x))
+            ++x;
+        int top = cell.height(), bottom = -1;
+        for (; x < cell.width() && inkInColumn(x); ++x)
+            for (int y = 0; y < cell.height(); ++y)
+                if (ink(x, y)) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        return bottom - top + 1;
+    };
+    const int first = capitalHeight(load(paths[0]));
+    EXPECT_GT(first, 0);
+    for (const char* path : paths)
+        EXPECT_EQ(capitalHeight(load(path)), first) << path;
+}

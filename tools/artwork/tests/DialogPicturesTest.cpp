@@ -94,6 +94,26 @@ TEST(DialogPicturesTest, EveryVstiChannelIsWiredToItsOwnOutput) {
     }
 }
 
+// The DAW box names the plug-in's outputs the channels are led to: each name reads as brightly as
+// its row's number and wire, not dim grey on the panel like a control's caption.
+TEST(DialogPicturesTest, EveryVstiOutputNameReadsAsBrightlyAsItsRowNumber) {
+    const QImage image = load(":/img/kolq_bak_set_vsti.png");
+    const auto brightest = [&](const QRect& r) {
+        int most = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                most = std::max(most, qGray(image.pixel(x, y)));
+        return most;
+    };
+    for (int output = 1; output <= 8; ++output) {
+        SCOPED_TRACE(testing::Message() << "output " << output);
+        const int top = 182 + 42 * (output - 1);
+        const int number = brightest(QRect(372, top, 8, 10));
+        EXPECT_GT(number, 200);
+        EXPECT_EQ(brightest(QRect(705, top, 60, 10)), number);
+    }
+}
+
 // Two boxes of a dialog's window, one over the other along most of the narrower one's width,
 // whose left or right sides differ by one or two pixels read as meant to line up and missing:
 // the Auto Sync window's progress slot once stood two pixels left of and one short of the

@@ -3,10 +3,12 @@
 // group is current looks like its neighbours, and a tree whose only tab and page are always
 // current draws them with the same faces.
 #include "tools/artwork/ArtworkTable.h"
+#include "tools/artwork/CaptionTable.h"
 #include "tools/artwork/Palette.h"
 #include "tools/artwork/tests/GuiTestApp.h"
 
 #include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -73,3 +75,41 @@ TEST(TreeMarksTest, TreesWithOneTabAndPageDrawThemCurrent) {
 }
 
 } // namespace
+
+namespace {
+
+// The box around the pixels of one colour inside a region of an image, moved by offset.
+QRect inkBox(const QImage& image, const QRect& region, const QColor& ink, QPoint offset) {
+    QRect box;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            if (image.rect().contains(x, y) && qAlpha(image.pixel(x, y)) == 255 &&
+                QColor(image.pixel(x, y)).rgb() == ink.rgb())
+                box |= QRect(x, y, 1, 1);
+    return box.translated(offset);
+}
+
+} // namespace
+
+// In voice mode the part tree's voice-common label covers the caption that heads its tabs in
+// multi mode: it is lettered as every tree heads its tabs, in the caption colour, starting and
+// standing on the line where the caption it replaces does.
+TEST(TreeMarksTest, TheVoiceCommonLabelHeadsTheTreeAsTheOtherTreesCaptionsDo) {
+    const QImage label = load(":/img/center/kolq_txt_inf_voicecommon.png");
+    const QRect lettered = inkBox(label, label.rect(), P::Caption, QPoint(6, 20));
+    // The caption it covers follows the label (shown while it is hidden): drawn here alone.
+    QImage tree(203, 60, QImage::Format_ARGB32);
+    tree.fill(Qt::transparent);
+    for (const Artwork::Caption* c :
+         Artwork::captionsOf(QStringLiteral(":/img/center/kolq_bak_inf_par_com.png"), true))
+        if (c->follows.contains(QStringLiteral("!labelVoiceCommon"))) {
+            QPainter p(&tree);
+            c->draw(p);
+        }
+    const QRect heading = inkBox(tree, tree.rect(), P::Caption, QPoint());
+    ASSERT_FALSE(lettered.isEmpty());
+    ASSERT_FALSE(heading.isEmpty());
+    EXPECT_EQ(lettered.left(), heading.left());
+    EXPECT_EQ(lettered.bottom(), heading.bottom());
+    EXPECT_EQ(lettered.height(), heading.height());
+}

@@ -17,6 +17,7 @@
 #include <QTimerEvent>
 
 #include <array>
+#include <cstdlib>
 #include <set>
 #include <vector>
 
@@ -453,6 +454,23 @@ TEST_F(PartArpeggiatorPage, ClipboardDataThatIsNoSlotChangesNothing) {
     page->doPaste();
     QCoreApplication::processEvents();
     EXPECT_EQ(slotValues(3), (std::array{5, velocity.min, gate.max}));
+}
+
+} // namespace
+
+namespace {
+
+// The MIDI out switch and its channel list are one setting on one row: the switch's face and
+// the list's field stand level, within a pixel.
+TEST_F(PartArpeggiatorPage, TheMidiOutSwitchAndItsChannelListStandLevel) {
+    const QRect face = page->onoffMidiOut->geometry();
+    const QRect field = page->lstMidiOutCh->property("selectRect")
+                            .toRect()
+                            .translated(page->lstMidiOutCh->geometry().topLeft());
+    ASSERT_FALSE(field.isEmpty());
+    EXPECT_LE(std::abs(face.center().y() - field.center().y()), 1)
+        << "switch " << face.top() << ".." << face.bottom() << ", field " << field.top() << ".."
+        << field.bottom();
 }
 
 } // namespace

@@ -422,7 +422,7 @@ const Row ArpeggiatorRows[] = {
      {315, 489, 28, 11},
      "FEkArpeggioPartParam8/kMidiOutSwitch"},
     {"listKeyMode", "CVPopup", "", {318, 114, 94, 17}, "FEkArpeggioPartParam8/kKeyMode"},
-    {"lstMidiOutCh", "CVPopup", "", {361, 494, 54, 17}, "FEkArpeggioPartParam8/kMidiOutChannel"},
+    {"lstMidiOutCh", "CVPopup", "", {361, 487, 54, 17}, "FEkArpeggioPartParam8/kMidiOutChannel"},
     {"listValue", "CVPopup", "", {240, 394, 72, 17}, "FEkArpeggioPartParam8/kQuantizeValue"},
     {"labelVoiceName", "CLabelDisplay", "", {78, 177, 127, 10}, "FEkVoiceCommon/kName"},
     {"labelTempoExternal", "CLabelDisplay", "", {39, 108, 29, 10}, ""},
