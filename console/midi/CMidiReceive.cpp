@@ -16,6 +16,8 @@
 
 #include <QDateTime>
 
+#include <optional>
+
 using namespace J5VEditorMidi_vst_rack_qx;
 using namespace EditorValues;
 
@@ -396,12 +398,20 @@ bool CMidiReceive::sysExReceive(int length, const unsigned char* bytes) {
     rcvCurrentMultiStore(length, bytes);
     if (rcvVoiceChange(length, bytes))
         return true;
+    if (const std::optional<HRESULT> selected = rcvVoiceSelect(length, bytes))
+        return *selected == S_OK;
+    return memApi->MAPI_receiveMIDI(length, bytes) == S_OK;
+}
+
+std::optional<HRESULT> CMidiReceive::rcvVoiceSelect(int length, const unsigned char* bytes) {
+    // The program number of a voice select: the memory API hands it to the model and tells the
+    // origin of the voice it then plays.
     if (holdsAddress(length) &&
         CParameterChange::isAt(kMultiModeVoiceNumberAdrs.withMiddle(bytes[6]), length, bytes))
-        return memApi->receivePartVoiceSelect(bytes[6], length, bytes) == S_OK;
+        return memApi->receivePartVoiceSelect(bytes[6], length, bytes);
     if (CParameterChange::isAt(kVoiceModeVoiceNumberAdrs, length, bytes))
-        return memApi->receiveVoiceModeVoiceSelect(length, bytes) == S_OK;
-    return memApi->MAPI_receiveMIDI(length, bytes) == S_OK;
+        return memApi->receiveVoiceModeVoiceSelect(length, bytes);
+    return std::nullopt;
 }
 
 bool CMidiReceive::rcvIgnoreParameterChange(int length, const unsigned char* bytes) const {
@@ -533,14 +543,8 @@ bool CMidiReceive::rcvExtraParameterChange(int length, const unsigned char* byte
         if (!CParameterChange::isAt(address, length, bytes))
             continue;
         // A voice select goes to the model as the others do; one that lands during a run of
-        // other groups is the instrument's own, and the memory API tells its origin.
-        if (CParameterChange::isAt(kVoiceModeVoiceNumberAdrs, length, bytes))
-            memApi->receiveVoiceModeVoiceSelect(length, bytes);
-        else if (holdsAddress(length) &&
-                 CParameterChange::isAt(kMultiModeVoiceNumberAdrs.withMiddle(bytes[6]), length,
-                                        bytes))
-            memApi->receivePartVoiceSelect(bytes[6], length, bytes);
-        else
+        // other groups is the instrument's own.
+        if (!rcvVoiceSelect(length, bytes))
             memApi->MAPI_receiveMIDI(length, bytes);
         return true;
     }

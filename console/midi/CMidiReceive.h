@@ -2,12 +2,14 @@
 
 #include "console/assistant/CBulkRequestStep.h"
 #include "console/midi/J5VEditorMidiAddress.h"
+#include "platform/com/ComResult.h"
 
 #include <QList>
 #include <QObject>
 #include <QRecursiveMutex>
 
 #include <atomic>
+#include <optional>
 
 class CJ5VBulkAssistant;
 class CSimpleNotifier;
@@ -109,6 +111,9 @@ private:
     bool rcvBulkDump(int length, const unsigned char* bytes);
     bool rcvModeChange(int length, const unsigned char* bytes);
     bool rcvExtraParameterChange(int length, const unsigned char* bytes);
+    // A voice select's program number (a multi part's or voice mode's), handed to the memory API;
+    // its result, or nothing for another message.
+    std::optional<HRESULT> rcvVoiceSelect(int length, const unsigned char* bytes);
     bool rcvQuickSetupParameterChange(int length, const unsigned char* bytes);
     bool rcvSystemParameterChange(int length, const unsigned char* bytes);
     bool rcvCompare(int length, const unsigned char* bytes);

@@ -308,7 +308,7 @@ void SyncConsent::partPlaysSlot(bool voiceMode, int part, int voiceBank, int num
     const Holding slot = slotHolding(voiceBank, number);
     Lock lock(mutex);
     Holding& piece = voiceMode ? voice : parts[static_cast<std::size_t>(part)];
-    const auto index = static_cast<std::size_t>(voiceMode ? VoicePiece : FirstPartPiece + part);
+    const std::size_t index = currentPieceIndex(voiceMode, part);
     // A placeholder chosen for a part of the musician's or the instrument's own: what its own
     // settings hold stays known for the question, which tells the voice apart from them.
     if (slot == Holding::Initial && !placeholderVoices.test(index) &&
@@ -328,7 +328,7 @@ void SyncConsent::partPlaysSlot(bool voiceMode, int part, int voiceBank, int num
 SyncConsent::PartHolding SyncConsent::partHolding(bool voiceMode, int part) const {
     if (part < 0 || part >= kParts)
         return {};
-    const auto index = static_cast<std::size_t>(voiceMode ? VoicePiece : FirstPartPiece + part);
+    const std::size_t index = currentPieceIndex(voiceMode, part);
     Lock lock(mutex);
     return {voiceMode ? voice : parts[static_cast<std::size_t>(part)],
             placeholderVoices.test(index), settingsHeld[index]};
@@ -337,7 +337,7 @@ SyncConsent::PartHolding SyncConsent::partHolding(bool voiceMode, int part) cons
 void SyncConsent::givePartBack(bool voiceMode, int part, const PartHolding& held) {
     if (part < 0 || part >= kParts)
         return;
-    const auto index = static_cast<std::size_t>(voiceMode ? VoicePiece : FirstPartPiece + part);
+    const std::size_t index = currentPieceIndex(voiceMode, part);
     Lock lock(mutex);
     (voiceMode ? voice : parts[static_cast<std::size_t>(part)]) = held.holding;
     placeholderVoices.set(index, held.placeholderVoice);

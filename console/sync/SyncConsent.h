@@ -284,6 +284,10 @@ public:
     // What one switch (0 to 7) moves.
     static Scope scopeOfSwitch(int index);
     static Scope scopeSentBy(const CSyncManager& manager);
+    // The Piece of a part of the current multi, or of voice mode's voice.
+    static constexpr std::size_t currentPieceIndex(bool voiceMode, int part) {
+        return static_cast<std::size_t>(voiceMode ? VoicePiece : FirstPartPiece + part);
+    }
     // The bank (Bank) of a voice bank (VoiceBank numbering); -1 for one of no group.
     static int bankOfVoiceBank(int voiceBank);
     // Whether a voice bank (VoiceBank numbering) is one of the preset banks, whose voices the

@@ -81,6 +81,7 @@ void J5VIMemAPI_vst_rack_qx::updateLeaf(void* part, int index) {
     if (!registered)
         return;
     const IMemAPI::TSingleBaseAddress address = *registered;
+
     const int* typeIndex = AddressMaps::find(m_maps.typeIndex, leaf.part);
     if (m_update.typeChangeWarning && typeIndex && *typeIndex == leaf.index) {
         // The views of the type are refreshed when the block's leaves are initialised anew.
