@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -102,6 +103,46 @@ TEST_F(CaptionTableTest, EveryCaptionIsANameAndNoneANoteToTheMusician) {
     EXPECT_FALSE(readsAsAName(QStringLiteral("Note: see below")));
     for (const Artwork::Caption& c : Artwork::captionTable())
         EXPECT_TRUE(readsAsAName(c.text)) << describe(c).toStdString();
+}
+
+// The large mixers are their small twins with more controls: each heads every column the small
+// one heads (the part number, mute, solo, voice, pan and level), in the multi strip's row or the
+// strips' head. The medium layout, beside a library, keeps the columns up to the voice fields.
+TEST_F(CaptionTableTest, TheLargeMixersHeadEveryColumnTheirSmallTwinsHead) {
+    const struct {
+        const char* small;
+        const char* large;
+        int upToX; // the small one's columns the large one shows: those starting left of it
+    } twins[] = {
+        {"kolq_bak_part_mix_s.png", "kolq_bak_part_mix_l.png", 805},
+        {"kolq_bak_part_mix_op.png", "kolq_bak_part_mix_l.png", 805},
+        {"kolq_bak_part_mix_s.png", "kolq_bak_part_mix_m.png", 100},
+        {"kolq_bak_voi_mix_s.png", "kolq_bak_voi_mix_l.png", 805},
+        {"kolq_bak_voi_mix_s.png", "kolq_bak_voi_mix_m.png", 100},
+        {"kolq_bak_adhbus_mix_s.png", "kolq_bak_adhbus_mix_l.png", 805},
+        {"kolq_bak_voi_adhbus_mix_s.png", "kolq_bak_voi_adhbus_mix_l.png", 805},
+    };
+    constexpr int tabRow = 507;   // the bottom tabs, which every mixer draws alike
+    constexpr int stripHead = 40; // below it: the head of the sixteen strips' columns
+    const auto heads = [&](const char* image, int upToX) {
+        QSet<QString> texts;
+        for (const Artwork::Caption* c :
+             Artwork::captionsOf(QStringLiteral(":/img/mixer/") + QLatin1String(image)))
+            if (c->area.y() < tabRow && c->area.x() < upToX)
+                texts.insert(QStringLiteral("%1 in the %2")
+                                 .arg(c->text, c->area.y() < stripHead
+                                                   ? QStringLiteral("multi strip")
+                                                   : QStringLiteral("strip head")));
+        return texts;
+    };
+    for (const auto& t : twins) {
+        SCOPED_TRACE(std::string(t.small) + " and " + t.large);
+        const QSet<QString> large = heads(t.large, 805);
+        const QSet<QString> small = heads(t.small, t.upToX);
+        EXPECT_FALSE(small.isEmpty());
+        for (const QString& text : small)
+            EXPECT_TRUE(large.contains(text)) << text.toStdString() << " is missing";
+    }
 }
 
 TEST_F(CaptionTableTest, AMalformedRowIsRefusedWithItsLine) {
