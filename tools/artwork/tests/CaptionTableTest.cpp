@@ -145,6 +145,38 @@ TEST_F(CaptionTableTest, TheLargeMixersHeadEveryColumnTheirSmallTwinsHead) {
     }
 }
 
+// The audio input goes by the mixers' names wherever it is named: its mixer tab, tree and effect
+// page are the AUDIO INPUT, and its one part is hBus, as the part's select button in the mixer
+// reads; a third spelling would read as another part.
+TEST_F(CaptionTableTest, TheAudioInputGoesByTheMixersNamesWhereverItIsNamed) {
+    const struct {
+        const char* image;
+        const char* control; // the control the caption names; empty for the picture's title
+    } places[] = {
+        {":/img/mixer/kolq_bak_part_mix_l.png", "selectADhBus"},
+        {":/img/mixer/kolq_bak_part_mix_s.png", "selectADhBus"},
+        {":/img/mixer/kolq_bak_voi_mix_l.png", "selectADhBus"},
+        {":/img/center/kolq_bak_inf_ad_hbus.png", ""},
+        {":/img/editor/kolq_bak_ad.png", ""},
+        {":/img/editor/kolq_bak_voi_ad.png", ""},
+        {":/img/kolq_bak_mix_init.png", "btnHBUS"},
+    };
+    const QStringList names = {QStringLiteral("AUDIO INPUT"), QStringLiteral("AUDIO INPUT EFFECT"),
+                               QStringLiteral("hBus")};
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.image);
+        const Artwork::Caption* named = nullptr;
+        for (const Artwork::Caption* c : Artwork::captionsOf(QLatin1String(place.image)))
+            if (*place.control ? c->controls.contains(QLatin1String(place.control))
+                               : c->controls.isEmpty()) {
+                named = c;
+                break;
+            }
+        ASSERT_NE(named, nullptr);
+        EXPECT_TRUE(names.contains(named->text)) << describe(*named).toStdString();
+    }
+}
+
 TEST_F(CaptionTableTest, AMalformedRowIsRefusedWithItsLine) {
     const char* header = "image,x,y,width,height,align,font,colour,text,follows,controls\n";
     const struct {
