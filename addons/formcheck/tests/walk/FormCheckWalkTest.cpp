@@ -1,13 +1,15 @@
 // Every form of the editor, reached as a musician reaches it in the editor host with every
 // add-on of the build, passes the form check: its own caption by every control, no caption
 // beside another's control, no texts over each other, none cut off, nothing across a drawn
-// border, every child inside its parent, no caption drawn twice. The walk shows exactly the
-// forms it names, and the two walks together show every background the caption table captions.
+// border, every child inside its parent, no caption drawn twice; and one setting's switches
+// carry the same words on every form that shows them. The walk shows exactly the forms it names,
+// and the two walks together show every background the caption table captions.
 #include "addons/common/EnterFrameAnimation.h"
 #include "addons/formcheck/FormAllowances.h"
 #include "addons/formcheck/FormCheck.h"
 #include "addons/formcheck/KnownImages.h"
 #include "addons/formcheck/SharpPictures.h"
+#include "addons/formcheck/rules/SwitchWordsAlike.h"
 #include "addons/formcheck/tests/walk/FormWalk.h"
 #include "addons/formcheck/tests/walk/FormWalkHost.h"
 #include "addons/formcheck/tests/walk/OpenFaults.h"
@@ -86,6 +88,8 @@ protected:
             for (const form_check::FormBackground& b : scan.backgrounds)
                 for (const QString& same : form_check::samePixels(b.image))
                     backgrounds.insert(same);
+            // Before the rules run: opening the popups' lists may drop objects of the scan.
+            switchWords.add(scan, form.widget, {form.name, form.captionDistance});
             std::set<const form_check::Allowance*> used;
             QStringList findings = form_check::checkScan(
                 scan, form.widget, {form.name, form.captionDistance, excuses(daw), &used});
@@ -169,6 +173,13 @@ protected:
         return end < 0 || backgrounds.count(object.mid(at, end + 4 - at));
     }
 
+    // The switches of one setting read alike on every form the walk showed.
+    void expectSwitchWordsAlike() const {
+        const QStringList findings = switchWords.findings();
+        EXPECT_TRUE(findings.isEmpty()) << findings.size() << " findings across forms\n"
+                                        << findings.join(QLatin1Char('\n')).toStdString();
+    }
+
     // Every background of the list was shown.
     void expectBackgrounds(const std::set<QString>& images) const {
         for (const QString& image : images)
@@ -180,6 +191,7 @@ protected:
     int open = 0; // findings of faults not mended yet
     std::set<QString> backgrounds;
     std::set<std::pair<const form_check::Allowance*, QString>> excused;
+    form_check::SwitchWordsAcrossForms switchWords;
 };
 
 // The standalone shows 130 forms besides the 13 dialogs both hosts show: a form added to the
@@ -193,6 +205,7 @@ TEST_F(FormCheckWalk, EveryFormOfTheEditorReadsAsFinished) {
     expectForms(walked, {kStandaloneForms, kDialogForms});
     EXPECT_EQ(walked.grids.size(), form_walk::kGridForms);
     expectAllowancesUsed(walked);
+    expectSwitchWordsAlike();
     std::set<QString> images = tableBackgrounds();
     for (const char* image : kDawBackgrounds)
         images.erase(QLatin1String(image));
@@ -215,6 +228,7 @@ TEST_F(FormCheckWalkInADaw, EveryDialogReadsAsFinished) {
     const form_walk::Walked walked = form_walk::walkDialogs(*this, check());
     expectForms(walked, {kDialogForms});
     expectAllowancesUsed(walked);
+    expectSwitchWordsAlike();
     expectBackgrounds(setOf(kDawBackgrounds));
     std::printf("%d dialogs checked, %d with findings, %d open faults\n", int(walked.shown.size()),
                 failing, open);

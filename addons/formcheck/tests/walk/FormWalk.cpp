@@ -754,12 +754,26 @@ private:
         else
             call("selectMultiPart", Q_ARG(int, 0));
         host.online();
-        settle();
+        keyboardOnline(mode + QStringLiteral("/keyboard"));
         form(mode + QStringLiteral("/keyboard"), window->keyboardPanel(), kKeyboardDistance);
         // The keyboard panel for a drum voice: its tone and filter controls follow the voice.
         write(*host.memApi(), QStringLiteral("FEkVoiceCommon/kType"), 0, 1);
+        keyboardOnline(mode + QStringLiteral("/keyboard/drum"));
         form(mode + QStringLiteral("/keyboard/drum"), window->keyboardPanel(), kKeyboardDistance);
         write(*host.memApi(), QStringLiteral("FEkVoiceCommon/kType"), 0, 0);
+    }
+
+    // The keyboard panel as a musician meets it with the instrument online: its Audition switch
+    // shows once the online state has reached the panel, whatever the instrument answered last.
+    // Checked offline, the panel's captions stand otherwise (no switch parts "Phrase" from
+    // "Note"), and the walk would judge another picture from run to run.
+    void keyboardOnline(const QString& name) {
+        auto* audition =
+            window->keyboardPanel()->findChild<QWidget*>(QStringLiteral("btnAudition"));
+        if (!audition || !QTest::qWaitFor([audition] { return audition->isVisible(); }, 2000))
+            walked.unlike << QStringLiteral("%1: the keyboard panel shows no Audition switch: it "
+                                            "is offline, not as a musician meets it")
+                                 .arg(name);
     }
 
     // Calls a slot of the window through its meta-object, so that the editor's own code runs:
