@@ -40,6 +40,7 @@ struct DialStyle {
     double to = 150;
     bool centre = false;
     bool indicator = false;
+    bool crisp = false;
     QRect band; // a band kept plain for text drawn at run time
 };
 
@@ -50,6 +51,7 @@ DialStyle dialStyle(const ImageSpec& spec) {
     s.to = intArg(a, 1);
     s.centre = a.value(2) == "centre";
     s.indicator = a.contains("indicator");
+    s.crisp = a.contains("crisp");
     const int band = a.indexOf("band");
     if (band >= 0) {
         s.band = QRect(intArg(a, band + 1), intArg(a, band + 2), intArg(a, band + 3),
@@ -77,8 +79,10 @@ void drawDial(QPainter& p, const QRectF& face, const DialStyle& s, double t, boo
         p.setPen(QPen(accent, ring, Qt::SolidLine, Qt::FlatCap));
         p.drawArc(arcRect, qtAngle(origin), qtAngle(value) - qtAngle(origin));
     }
-    // Knob body and pointer.
-    const QRectF body = face.adjusted(ring + 1.5, ring + 1.5, -ring - 1.5, -ring - 1.5);
+    // Knob body and pointer. A dial with hard edges sets its body against the ring: the
+    // half-pixel of ground between them would come out as specks of ground in the ring.
+    const double inset = ring + (s.crisp ? 0.5 : 1.5);
+    const QRectF body = face.adjusted(inset, inset, -inset, -inset);
     p.setPen(QPen(QColor(20, 20, 20), 1));
     p.setBrush(disabled ? QColor(60, 60, 60) : QColor(88, 88, 92));
     p.drawEllipse(body);
@@ -91,6 +95,25 @@ void drawDial(QPainter& p, const QRectF& face, const DialStyle& s, double t, boo
         p.setPen(Qt::NoPen);
         p.setBrush(disabled ? P::Caption : P::Accent);
         p.drawEllipse(dot, ring * 0.7, ring * 0.7);
+    }
+}
+
+// Every pixel either wholly the dial's or wholly the ground's. A dial drawn for the dark panels
+// blends its ring's soft edge into dark grey; over the effect panel's light cells those same
+// half-covered pixels read as a speckled grey halo round the knob.
+void hardenEdges(QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb px = line[x];
+            const int a = qAlpha(px);
+            if (a == 0 || a == 255)
+                continue;
+            line[x] = a < 128
+                          ? 0u
+                          : qRgba(qMin(255, qRed(px) * 255 / a), qMin(255, qGreen(px) * 255 / a),
+                                  qMin(255, qBlue(px) * 255 / a), 255);
+        }
     }
 }
 
@@ -116,6 +139,8 @@ QImage dial(const ImageSpec& spec) {
         }
         drawDial(p, face, s, t, disabled);
     });
+    if (s.crisp)
+        hardenEdges(image);
     return image;
 }
 

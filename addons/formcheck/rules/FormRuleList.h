@@ -76,6 +76,8 @@ void linesJoinBoxes(RuleContext& c);
 void linesReachWhatTheyJoin(RuleContext& c);
 // A graph's level marks stand at its level lines (LevelMarksAtGridLines.cpp).
 void levelMarksAtGridLines(RuleContext& c);
+// A background's position marks on one line stand apart (MarksApart.cpp).
+void marksApart(RuleContext& c);
 // Buttons of one group keep one spacing (ButtonsEvenlySpaced.cpp).
 void buttonsEvenlySpaced(RuleContext& c);
 // No area of a background's own colour would hold a control (NoBareAreas.cpp).
@@ -151,6 +153,7 @@ inline constexpr FormRule kFormRules[] = {
     {"reach", linesReachWhatTheyJoin},
     {"marks", marksAtGridLines},
     {"levels", levelMarksAtGridLines},
+    {"together", marksApart},
     {"empty", framesHoldSomething},
     {"bare", noBareAreas},
     {"short", framesEndTogether},

@@ -544,6 +544,25 @@ TEST_F(ArtworkLooksTest, EffectCellsCarryTheirBlackParameterNamesReadably) {
     }
 }
 
+// The dials of the effect panel's light cells have hard edges: a pixel half the dial's blends
+// its dark ring with the light cell into a speckled grey halo round the knob.
+TEST_F(ArtworkLooksTest, DialsOfTheLightCellsHaveNoHalfCoveredPixels) {
+    for (const char* path : {":/img/common/kolq_knb_s_indicator_off.png",
+                             ":/img/common/kolq_knb_l_indicator_off.png"}) {
+        SCOPED_TRACE(path);
+        const QImage image = load(path);
+        int covered = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const int a = qAlpha(image.pixel(x, y));
+                ASSERT_TRUE(a == 0 || a == 255) << "alpha " << a << " at " << x << "," << y;
+                covered += a == 255;
+            }
+        // Still a dial in every frame: its ring, body and pointer.
+        EXPECT_GT(covered, image.width() * image.height() / 3);
+    }
+}
+
 // A tree's trunk (x 36) joins its nodes (28 by 13 at x 23) and ends at the last: below the part
 // tree's All tab (y 384), the multi-common tree's M tab (y 166) and the voice-mode tree's one
 // node (y 44) the pane stays bare, where a line would lead to nothing.
