@@ -23,17 +23,26 @@ public:
     virtual void repaintScreenPrimitive(QPainter& painter) = 0;
     // Marks the buffer for rebuilding; callers follow it with update().
     virtual void updateErasePixmap() { setDoubleBufferUpdate(true); }
+    // Whether the buffer holds the screen's own pixels. A control drawn from pictures keeps
+    // them sharp by doubling its buffer at a scale of 2; one that draws lines at any slope
+    // draws them at the screen's resolution, so that they do not fall in steps of two pixels.
+    virtual bool drawsAtScreenResolution() const { return false; }
 
     // Rebuilds the buffer when it is marked, unless the control was hidden explicitly (force
-    // rebuilds a hidden control's buffer too): a transparent pixmap of the control's size, drawn
-    // with the control's font, palette and pen and without text antialiasing. A buffer of the
-    // right size is drawn again in place, so a change of value allocates no new picture.
+    // rebuilds a hidden control's buffer too): a transparent pixmap of the control's size (in
+    // the screen's pixels when the control draws at its resolution), drawn with the control's
+    // font, palette and pen and without text antialiasing. A buffer of the right size is drawn
+    // again in place, so a change of value allocates no new picture.
     void flushErasePixmap(bool force) {
         if (!(force || !this->isHidden()) || !doubleBufferUpdate())
             return;
+        const qreal ratio = drawsAtScreenResolution() ? this->devicePixelRatioF() : 1.0;
+        const QSize pixels = (QSizeF(this->size()) * ratio).toSize();
         QPixmap pixmap = std::move(buffer);
-        if (pixmap.size() != this->size())
-            pixmap = QPixmap(this->size());
+        if (pixmap.size() != pixels || pixmap.devicePixelRatio() != ratio) {
+            pixmap = QPixmap(pixels);
+            pixmap.setDevicePixelRatio(ratio);
+        }
         drawInto(pixmap);
         buffer = std::move(pixmap);
         setDoubleBufferUpdate(false);

@@ -31,6 +31,7 @@ public:
     int sensitivity() const { return sensitivity_; }
 
     void repaintScreenPrimitive(QPainter& painter) override;
+    bool drawsAtScreenResolution() const override { return true; }
 
     // The y at x of the line through (ax, ay) and (bx, by); 0 for an upright line.
     static float calculationPoint(float ax, float ay, float bx, float by, float x);

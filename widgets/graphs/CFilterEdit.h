@@ -41,6 +41,8 @@ public:
     void polish() override;
     // The cutoff and resonance of the hovered (else the dragged) handle, or the distance.
     QList<IMemAPI::TSingleAddress*> getAddressList() override;
+    // The response falls at any slope: drawn at the screen's pixels.
+    bool drawsAtScreenResolution() const override { return true; }
 
     QString graphCalculateAddress;
 

@@ -163,6 +163,34 @@ TEST_F(ArtworkLooksTest, LedsAndSwitchesAreBrighterOnThanOff) {
     }
 }
 
+// A switch that reads "Off" and "On" (or "All Off" and "All On") is one kind of control
+// wherever it stands, on a page or in a dialog: its on frame lights the cyan lamp and its off
+// frame does not, and neither takes the orange of a pressed push button.
+TEST_F(ArtworkLooksTest, OffOnSwitchesLightTheirLampInPagesAndDialogsAlike) {
+    int switches = 0;
+    for (const Artwork::ImageSpec& spec : Artwork::imageTable()) {
+        const QStringList words = QString::fromLatin1(spec.captions).split(u'|');
+        if (spec.kind != Artwork::Kind::Button || spec.rows != 2 || words.size() != 2 ||
+            !words[0].endsWith(QLatin1String("Off")) || !words[1].endsWith(QLatin1String("On")))
+            continue;
+        SCOPED_TRACE(spec.path);
+        ++switches;
+        const QImage image = load(spec.path);
+        const int h = spec.height / 2;
+        const auto count = [&](int row, const QColor& colour) {
+            int n = 0;
+            for (int y = row * h; y < (row + 1) * h; ++y)
+                for (int x = 0; x < spec.width; ++x)
+                    n += image.pixelColor(x, y) == colour;
+            return n;
+        };
+        EXPECT_EQ(count(0, QColor(0, 255, 255)), 0) << "the off frame lights its lamp";
+        EXPECT_GT(count(1, QColor(0, 255, 255)), 0) << "the on frame lights no lamp";
+        EXPECT_LT(count(1, QColor(255, 102, 0)), spec.width * h / 4) << "an orange on frame";
+    }
+    EXPECT_GE(switches, 4);
+}
+
 TEST_F(ArtworkLooksTest, LevelFaderFillsFurtherWithEveryFewFrames) {
     const QImage image = load(":/img/common/kolq_sld_level_all.png");
     auto filled = [&](int frame) {

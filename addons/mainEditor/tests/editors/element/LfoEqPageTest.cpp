@@ -1,4 +1,5 @@
 #include "addons/mainEditor/editors/element/ElementLFOEQ.h"
+#include "addons/mainEditor/tests/support/EqFrequencyMarks.h"
 #include "addons/mainEditor/tests/support/HoverEvents.h"
 #include "addons/mainEditor/tests/support/PageFixture.h"
 #include "widgets/common/PointerShift.h"
@@ -83,6 +84,19 @@ INSTANTIATE_TEST_SUITE_P(Table, LfoEqTypes,
                                            EqLayout{2, false, false, false, 83, 251},
                                            EqLayout{5, false, false, false, 83, 251}),
                          [](const auto& info) { return "Type" + std::to_string(info.param.type); });
+
+// Both backgrounds mark the EQ plot's frequencies under it as the master EQ does, each mark
+// where the curve puts the band value reading so.
+TEST_F(LfoEqPage, TheEqPlotMarksItsFrequenciesWhereTheCurveDrawsThem) {
+    for (bool drum : {false, true}) {
+        SCOPED_TRACE(drum);
+        page->setVoiceType(drum);
+        expectEqMarksAtTheirFrequencies(
+            page.get(), page->c2BandEqCurve, api,
+            drum ? QStringLiteral(":/img/editor/kolq_bak_lfo_eq_drum.png")
+                 : QStringLiteral(":/img/editor/kolq_bak_lfo_eq.png"));
+    }
+}
 
 TEST_F(LfoEqPage, ADrumVoiceHidesTheLfoOnlyAndAModeChangeNothing) {
     setEqType(1);

@@ -2,6 +2,7 @@
 // the voice type and the output select show, the micro-tuning labels and name, the EQ band
 // marker, and the addresses a paste between modes leaves alone.
 #include "addons/mainEditor/editors/partcommon/PartCommonGeneral.h"
+#include "addons/mainEditor/tests/support/EqFrequencyMarks.h"
 #include "addons/mainEditor/tests/support/HoverEvents.h"
 #include "addons/mainEditor/tests/support/PageFixture.h"
 #include "addons/mainEditor/tests/support/PageNotifier.h"
@@ -128,6 +129,19 @@ INSTANTIATE_TEST_SUITE_P(
         Visibility{"DrumVoiceMode", 0, true, 0, false, false, false, false, false, true},
         Visibility{"DrumMulti", 1, true, 0, false, true, false, true, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Both backgrounds mark the EQ plot's frequencies under it as the master EQ does, each mark
+// where the curve puts the band value reading so.
+TEST_F(PartGeneralPage, TheEqPlotMarksItsFrequenciesWhereTheCurveDrawsThem) {
+    for (int mode : {1, 0}) {
+        SCOPED_TRACE(mode);
+        setMode(mode);
+        expectEqMarksAtTheirFrequencies(
+            page.get(), page->c3BandEqCurve, api,
+            mode == 0 ? QStringLiteral(":/img/editor/kolq_bak_voi_general.png")
+                      : QStringLiteral(":/img/editor/kolq_bak_general.png"));
+    }
+}
 
 TEST_F(PartGeneralPage, AnOutputChangeFromTheInstrumentShowsTheSendsAgain) {
     setParameter(*page->outputSelect, 3);
