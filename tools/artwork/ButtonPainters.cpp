@@ -55,6 +55,17 @@ QColor stateText(int state) {
     }
 }
 
+// The size of the lamp that stands left of a switch's word with a pixel of face between them,
+// or 0 where even the smallest lamp leaves the word, in the smallest font, too little room.
+int lampBesideWords(const QString& words, const QSize& cell) {
+    const int width =
+        QFontMetrics(ProductFonts::pixelFont(ProductFonts::Font7Reg)).horizontalAdvance(words);
+    for (int size = qMin(cell.height() - 2, 9); size >= 5; --size)
+        if (width <= cell.width() - size - 4)
+            return size;
+    return 0;
+}
+
 } // namespace
 
 QImage onOff(const ImageSpec& spec) {
@@ -67,14 +78,15 @@ QImage onOff(const ImageSpec& spec) {
             lamp(p, r.adjusted(1, 1, -1, -1), on, P::Lit);
             return;
         }
-        const int lampSize = qMin(r.height() - 2, 9);
-        if (r.width() >= lampSize + 3 * words.size() + 6) {
-            lamp(p, QRect(r.left() + 2, r.top() + (r.height() - lampSize) / 2, lampSize, lampSize),
-                 on, P::Lit);
-            label(p, r.adjusted(lampSize + 3, 0, -1, 0), words, stateText(row));
-        } else {
+        // Where no lamp leaves the word room, the word is drawn alone, lit when on.
+        const int lampSize = lampBesideWords(words, r.size());
+        if (lampSize == 0) {
             label(p, r, words, on ? P::Lit : stateText(row));
+            return;
         }
+        lamp(p, QRect(r.left() + 2, r.top() + (r.height() - lampSize) / 2, lampSize, lampSize), on,
+             P::Lit);
+        label(p, r.adjusted(lampSize + 3, 0, -1, 0), words, stateText(row));
     });
     return image;
 }

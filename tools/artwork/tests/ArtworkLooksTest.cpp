@@ -5,7 +5,10 @@
 #include "tools/artwork/PanelScript.h"
 #include "tools/artwork/tests/GuiTestApp.h"
 
+#include "utilities/fonts/ProductFonts.h"
+
 #include <QColor>
+#include <QFontMetrics>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -189,6 +192,43 @@ TEST_F(ArtworkLooksTest, OffOnSwitchesLightTheirLampInPagesAndDialogsAlike) {
         EXPECT_LT(count(1, QColor(255, 102, 0)), spec.width * h / 4) << "an orange on frame";
     }
     EXPECT_GE(switches, 4);
+}
+
+// The word on an Off/On switch shows whole in each of its frames: neither its lamp nor the
+// switch's edge cuts a letter off. The word's grey or white ink spans as wide as the word in
+// one of the pixel fonts a switch letters its words in.
+TEST_F(ArtworkLooksTest, OffOnSwitchWordsShowWholeBesideTheirLamp) {
+    for (const Artwork::ImageSpec& spec : Artwork::imageTable()) {
+        const QStringList words = QString::fromLatin1(spec.captions).split(u'|');
+        if (spec.kind != Artwork::Kind::Button || spec.rows != 2 || words.size() != 2 ||
+            !words[0].endsWith(QLatin1String("Off")) || !words[1].endsWith(QLatin1String("On")))
+            continue;
+        const QImage image = load(spec.path);
+        const int h = spec.height / 2;
+        for (int row = 0; row < 2; ++row) {
+            SCOPED_TRACE(std::string(spec.path) + " frame " + std::to_string(row));
+            int left = spec.width, right = -1;
+            for (int y = row * h; y < (row + 1) * h; ++y)
+                for (int x = 0; x < spec.width; ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (c.alpha() == 255 && c.red() == c.green() && c.green() == c.blue() &&
+                        c.red() >= 120) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+                }
+            ASSERT_GE(right, left) << "no word";
+            std::vector<int> widths;
+            for (const QString& family :
+                 {ProductFonts::Font10, ProductFonts::Font8, ProductFonts::Font7Reg})
+                widths.push_back(QFontMetrics(ProductFonts::pixelFont(family))
+                                     .tightBoundingRect(words[row])
+                                     .width());
+            EXPECT_NE(std::find(widths.begin(), widths.end(), right - left + 1), widths.end())
+                << "\"" << words[row].toStdString() << "\" spans " << right - left + 1
+                << " px, cut short of its width in every font";
+        }
+    }
 }
 
 TEST_F(ArtworkLooksTest, LevelFaderFillsFurtherWithEveryFewFrames) {
