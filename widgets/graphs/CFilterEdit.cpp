@@ -163,8 +163,15 @@ void CFilterEdit::polish() {
 }
 
 int CFilterEdit::rowOf(int value, int h) {
-    const double scaled = (h - 1) / 120.0 * (1 / 512.0) * value;
-    return static_cast<std::int16_t>(h / 2) - static_cast<std::int16_t>(static_cast<int>(scaled));
+    return static_cast<int>(rowOf(value, h, 1.0));
+}
+
+qreal CFilterEdit::rowOf(int value, int h, qreal ratio) {
+    // The row is cut to whole pixels of the screen, so that at scale 1 it is the whole row and
+    // at a larger scale the curve falls smoothly instead of in steps of one row.
+    const double scaled = (h - 1) / 120.0 * (1 / 512.0) * value * ratio;
+    return static_cast<std::int16_t>(h / 2) -
+           static_cast<std::int16_t>(static_cast<int>(scaled)) / ratio;
 }
 
 void CFilterEdit::draw(QPainter& painter) {
@@ -173,8 +180,9 @@ void CFilterEdit::draw(QPainter& painter) {
     Calc_EQGain_J5V(area.get(), static_cast<EFilterType>(type), cutoffValue, resonanceValue,
                     distanceValue);
     const int h = graphHeight();
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     for (int x = 0; x < area->count; ++x)
-        curve.setPoint(x, x, rowOf(area->values[static_cast<std::size_t>(x)], h));
+        curve[x] = QPointF(x, rowOf(area->values[static_cast<std::size_t>(x)], h, ratio));
     painter.save();
     painter.setClipRect(QRect(QPoint(0, 0), graphRect.size()));
     painter.drawPolyline(curve);

@@ -26,6 +26,8 @@ public:
                                 unsigned char resonance, unsigned char distance);
     // The row of a column value (dB times 512) on a graph of height h.
     static int rowOf(int value, int h);
+    // The row at the screen's pixel ratio: a fraction of a row where a pixel is smaller.
+    static qreal rowOf(int value, int h, qreal ratio);
 
     int filterType() const { return type; }
     unsigned short cutoff() const { return cutoffValue; }
@@ -66,7 +68,7 @@ private:
     unsigned char distanceValue = 0;
     std::unique_ptr<T_GAINGRAPH_AREA_J5V> area;
     // The curve's points, kept so that a repaint allocates nothing.
-    QPolygon curve;
+    QPolygonF curve;
 };
 
 using CFilterEdit_vst_rack_qx = CFilterEdit;

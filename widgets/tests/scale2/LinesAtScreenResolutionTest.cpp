@@ -68,6 +68,11 @@ TEST_F(LinesAtScreenResolution, TheFilterCurvesKneeFallsInSinglePixelSteps) {
         if (std::abs(after - before) <= 8 && after != before) {
             ++shallow;
             EXPECT_LE(std::abs(next - here), 1) << "a step of two rows at column " << x;
+            // Rows cut to whole rows of scale 1 fall two device rows at once, if over two
+            // columns: the curve then climbs in steps though each column moves one row.
+            const int further = topOfLine(shown, x + 2);
+            if (std::abs(after - before) <= 5 && further >= 0)
+                EXPECT_LE(std::abs(further - here), 1) << "a stair of two rows at column " << x;
         }
     }
     EXPECT_GT(shallow, 20) << "the curve has no gentle slope to judge";
