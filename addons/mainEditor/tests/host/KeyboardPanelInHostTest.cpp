@@ -206,3 +206,24 @@ TEST_F(KeyboardInStandalone, NoDrumKeyIsInitialisedDuringACompare) {
 }
 
 } // namespace
+
+namespace {
+
+// A drum voice initialised as a whole has every key switched on, and the keys show it: a key the
+// panel drew as off would tell the musician its key plays nothing.
+TEST_F(KeyboardInStandalone, AnInitialisedDrumVoiceShowsEveryKeyOn) {
+    window->selectMultiPart(0);
+    ASSERT_EQ(this->api->MAPI_voiceInitDrum(0, true, true, true, nullptr), 0);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(panel->isDrumVoice());
+    CKeyboard* keys = panel->keyboardInstrument;
+    QStringList off;
+    for (int note = keys->drumKeyMin; note <= keys->drumKeyMax; ++note) {
+        const int element = note - keys->drumKeyMin;
+        if (keys->getElementOnOffStateValue(note) != 1)
+            off << QString::number(element);
+    }
+    EXPECT_TRUE(off.isEmpty()) << "keys drawn off: " << off.join(u' ').toStdString();
+}
+
+} // namespace
