@@ -27,6 +27,19 @@ inline double eqMarkFrequency(QString text) {
     return ok ? f * factor : 0.0;
 }
 
+// A mark stands centred on the handle's column x (in page coordinates) and a grid line of the
+// plot runs through that column.
+inline void expectMarkOnHandlesGridLine(QWidget* page, const Artwork::Caption* mark, int x,
+                                        const QRect& plot) {
+    const QRect ink = mark->textRect();
+    EXPECT_LE(std::abs(ink.left() + ink.right() - 2 * x), 2)
+        << "mark " << ink.left() << ".." << ink.right() << ", handle at " << x;
+    const QImage shown = page->grab().toImage();
+    const int y = plot.top() + 4;
+    EXPECT_NE(shown.pixel(x, y), shown.pixel(x - 1, y)) << "no grid line at " << x;
+    EXPECT_NE(shown.pixel(x, y), shown.pixel(x + 1, y)) << "no grid line at " << x;
+}
+
 // The marks under an EQ curve's plot in the page's background name frequencies: each stands
 // centred on the column where the curve puts the handle of the band value nearest its frequency
 // (within 3 %), and a grid line of the plot runs there. A plot with no marks, a mark between
@@ -66,13 +79,6 @@ inline void expectEqMarksAtTheirFrequencies(QWidget* page, CEqCurve* curve, IMem
         ASSERT_GE(band, 0) << "no band's frequency reads near the mark";
         curve->setFreqParameter(band, value);
         QCoreApplication::processEvents();
-        const int x = curve->handlePosition(band).x() + origin.x();
-        const QRect ink = mark->textRect();
-        EXPECT_LE(std::abs(ink.left() + ink.right() - 2 * x), 2)
-            << "mark " << ink.left() << ".." << ink.right() << ", handle at " << x;
-        const QImage shown = page->grab().toImage();
-        const int y = plot.top() + 4;
-        EXPECT_NE(shown.pixel(x, y), shown.pixel(x - 1, y)) << "no grid line at " << x;
-        EXPECT_NE(shown.pixel(x, y), shown.pixel(x + 1, y)) << "no grid line at " << x;
+        expectMarkOnHandlesGridLine(page, mark, curve->handlePosition(band).x() + origin.x(), plot);
     }
 }

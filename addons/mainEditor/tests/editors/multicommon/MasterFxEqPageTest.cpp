@@ -4,6 +4,7 @@
 #include "addons/mainEditor/editors/effect/EffectParamPages.h"
 #include "addons/mainEditor/editors/multicommon/MasterEqHandles.h"
 #include "addons/mainEditor/editors/multicommon/MultiCommonMasterFXEQ.h"
+#include "addons/mainEditor/tests/support/EqFrequencyMarks.h"
 #include "addons/mainEditor/tests/support/HoverEvents.h"
 #include "addons/mainEditor/tests/support/PageFixture.h"
 #include "tools/artwork/CaptionTable.h"
@@ -231,14 +232,8 @@ TEST_F(MasterFxEqPageTest, TheFrequencyMarksStandWhereTheCurveDrawsTheirFrequenc
         }
         ASSERT_GE(band, 0) << "no band's frequency reads as the mark";
         store(gainOf(band) + 1, value);
-        const int x = page->masterEq->handlePosition(band).x() + page->masterEq->x();
-        const QRect ink = mark->textRect();
-        EXPECT_LE(std::abs(ink.left() + ink.right() - 2 * x), 2)
-            << "mark " << ink.left() << ".." << ink.right() << ", handle at " << x;
-        const QImage shown = page->grab().toImage();
-        const int y = plot.top() + 4;
-        EXPECT_NE(shown.pixel(x, y), shown.pixel(x - 1, y)) << "no grid line at " << x;
-        EXPECT_NE(shown.pixel(x, y), shown.pixel(x + 1, y)) << "no grid line at " << x;
+        expectMarkOnHandlesGridLine(
+            page.get(), mark, page->masterEq->handlePosition(band).x() + page->masterEq->x(), plot);
     }
 }
 
