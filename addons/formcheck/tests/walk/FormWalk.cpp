@@ -756,11 +756,17 @@ private:
         host.online();
         keyboardOnline(mode + QStringLiteral("/keyboard"));
         form(mode + QStringLiteral("/keyboard"), window->keyboardPanel(), kKeyboardDistance);
-        // The keyboard panel for a drum voice: its tone and filter controls follow the voice.
-        write(*host.memApi(), QStringLiteral("FEkVoiceCommon/kType"), 0, 1);
+        // The keyboard panel for a drum voice: its tone and filter controls follow the voice,
+        // and its keys show the drum keys' switches. The voice is initialised as a drum voice,
+        // every key on, as the drum pages had it: a write of the voice type alone would keep the
+        // element switches of the normal voice initialised above (element 1 on, elements 2 to 8
+        // off), and the keys C#0 to G0 would show off.
+        host.memApi()->MAPI_voiceInitDrum(0, true, true, true, nullptr);
+        settle();
         keyboardOnline(mode + QStringLiteral("/keyboard/drum"));
         form(mode + QStringLiteral("/keyboard/drum"), window->keyboardPanel(), kKeyboardDistance);
-        write(*host.memApi(), QStringLiteral("FEkVoiceCommon/kType"), 0, 0);
+        host.memApi()->MAPI_voiceInitNormal(0, true, true, true, nullptr);
+        settle();
     }
 
     // The keyboard panel as a musician meets it with the instrument online: its Audition switch
