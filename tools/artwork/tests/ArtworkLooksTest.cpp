@@ -355,6 +355,28 @@ TEST_F(ArtworkLooksTest, WindowPanelsHoldTheirCloseButton) {
     }
 }
 
+// The libraries open in one place, each with its title picture on one label: the titles begin
+// at one column, so the word does not shift as the musician goes from one library to another.
+TEST_F(ArtworkLooksTest, LibraryTitlesBeginAtOneColumn) {
+    const char* const titles[] = {
+        ":/img/library/kolq_txt_voice_lib.png", ":/img/library/kolq_txt_arp_lib.png",
+        ":/img/library/kolq_txt_wave_lib.png", ":/img/library/kolq_txt_multi_lib.png",
+        ":/img/library/kolq_txt_phr_lib.png"};
+    std::vector<int> firstInk;
+    for (const char* path : titles) {
+        const QImage image = load(path);
+        int first = -1;
+        for (int x = 0; x < image.width() && first < 0; ++x)
+            for (int y = 0; y < image.height() && first < 0; ++y)
+                if (qAlpha(image.pixel(x, y)) > 0)
+                    first = x;
+        EXPECT_GE(first, 0) << path;
+        firstInk.push_back(first);
+    }
+    for (std::size_t i = 1; i < firstInk.size(); ++i)
+        EXPECT_EQ(firstInk[i], firstInk[0]) << titles[i];
+}
+
 // Whether a pixel stands out of the wah panels' dark ground: printed ink or a track's line.
 bool inkOnDarkPanel(QRgb p) {
     return brightness(p) > 60;
