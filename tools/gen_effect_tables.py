@@ -338,14 +338,14 @@ SHOWN_TABLES = {
     "Divide Freq High": "effectDataAssignTable3",
     ("Lo-Fi", "Sampling Freq. Ctrl"): "effectDataAssignTable13",
 }
-for orb7 in ("ORB-7 Hall", "ORB-7 Room"):
-    SHOWN_TABLES[(orb7, "Initial Delay")] = "effectDataAssignTable5"
-    SHOWN_TABLES[(orb7, "HPF Cutoff")] = "effectDataAssignTable3"
-# The other reverb types' initial delay takes the same 128 steps over the same range (the reverb
-# block's, 0 to 127; the chorus and insertion twins stop at 63 and show their number).
-for reverb in ("K5 Hall", "TQF Hall", "K5 Room", "TQF Room", "K5 Plate", "TQF Stage",
-               "Space Simulator"):
+# Every reverb type's initial delay takes the ORB-7 editors' 128 steps over the same range (the
+# reverb block's, 0 to 127). The chorus and insertion twins of the TQF reverbs stop at 63 and
+# name the same values with the same texts, so one setting reads alike in every block.
+for reverb in ("ORB-7 Hall", "ORB-7 Room", "K5 Hall", "TQF Hall", "K5 Room", "TQF Room",
+               "K5 Plate", "TQF Stage", "Space Simulator"):
     SHOWN_TABLES[(reverb, "Initial Delay")] = "effectDataAssignTable5"
+for orb7 in ("ORB-7 Hall", "ORB-7 Room"):
+    SHOWN_TABLES[(orb7, "HPF Cutoff")] = "effectDataAssignTable3"
 # The tempo delays' time in note lengths ("32nd/3" to "4thX16"), the isolator's switch and band
 # mutes off and on, and the pitch changer's pans from "L64" through "C" to "R63", as every other
 # pan of the model shows its values.
@@ -496,7 +496,7 @@ def table_range(family, type_name, name):
         if name in ("Initial Delay", "Reverb Delay"):
             return (0, 127, 0, shown_table(type_name, name), 0)
     elif type_name in REVERB_NAMES and name in ("Initial Delay", "Reverb Delay"):
-        return (0, 63, 0, None, 0)
+        return (0, 63, 0, shown_table(type_name, name), 0)
     if name in EQ_RANGES:
         return EQ_RANGES[name]
     table = EDITOR_TABLES.get((type_name, name)) or by_name(NAME_TABLES, type_name, name)

@@ -382,7 +382,7 @@ const EffectPresetEntry chorusTemplate_NO_EFFECT[1] = {
 const EffectParamSpecEntry chorusTypeTqfHallParameterSpec[16] = {
     {{"Reverb Time", 70, 69, 0, 0, 0, effectDataAssignTable4}, 0},
     {{"Diffusion", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Initial Delay", 64, 63, 0, 0, 0, nullptr}, 0},
+    {{"Initial Delay", 64, 63, 0, 0, 0, effectDataAssignTable5}, 0},
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LPF Cutoff", 27, 60, 34, 34, 0, effectDataAssignTable3}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -415,7 +415,7 @@ const EffectPresetEntry chorusTemplate_TQF_HALL[5] = {
 const EffectParamSpecEntry chorusTypeTqfRoomParameterSpec[16] = {
     {{"Reverb Time", 70, 69, 0, 0, 0, effectDataAssignTable4}, 0},
     {{"Diffusion", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Initial Delay", 64, 63, 0, 0, 0, nullptr}, 0},
+    {{"Initial Delay", 64, 63, 0, 0, 0, effectDataAssignTable5}, 0},
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LPF Cutoff", 27, 60, 34, 34, 0, effectDataAssignTable3}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -447,7 +447,7 @@ const EffectPresetEntry chorusTemplate_TQF_ROOM[4] = {
 const EffectParamSpecEntry chorusTypeTqfStageParameterSpec[16] = {
     {{"Reverb Time", 70, 69, 0, 0, 0, effectDataAssignTable4}, 0},
     {{"Diffusion", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Initial Delay", 64, 63, 0, 0, 0, nullptr}, 0},
+    {{"Initial Delay", 64, 63, 0, 0, 0, effectDataAssignTable5}, 0},
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LPF Cutoff", 27, 60, 34, 34, 0, effectDataAssignTable3}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -1287,7 +1287,7 @@ const EffectPresetEntry insertionTemplate_THRU[1] = {
 const EffectParamSpecEntry effectTypeTqfHallParameterSpec[16] = {
     {{"Reverb Time", 70, 69, 0, 0, 0, effectDataAssignTable4}, 0},
     {{"Diffusion", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Initial Delay", 64, 63, 0, 0, 0, nullptr}, 0},
+    {{"Initial Delay", 64, 63, 0, 0, 0, effectDataAssignTable5}, 0},
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LPF Cutoff", 27, 60, 34, 34, 0, effectDataAssignTable3}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -1322,7 +1322,7 @@ const EffectPresetEntry insertionTemplate_TQF_HALL[5] = {
 const EffectParamSpecEntry effectTypeTqfRoomParameterSpec[16] = {
     {{"Reverb Time", 70, 69, 0, 0, 0, effectDataAssignTable4}, 0},
     {{"Diffusion", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Initial Delay", 64, 63, 0, 0, 0, nullptr}, 0},
+    {{"Initial Delay", 64, 63, 0, 0, 0, effectDataAssignTable5}, 0},
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LPF Cutoff", 27, 60, 34, 34, 0, effectDataAssignTable3}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},
@@ -1354,7 +1354,7 @@ const EffectPresetEntry insertionTemplate_TQF_ROOM[4] = {
 const EffectParamSpecEntry effectTypeTqfStageParameterSpec[16] = {
     {{"Reverb Time", 70, 69, 0, 0, 0, effectDataAssignTable4}, 0},
     {{"Diffusion", 128, 127, 0, 0, 0, nullptr}, 0},
-    {{"Initial Delay", 64, 63, 0, 0, 0, nullptr}, 0},
+    {{"Initial Delay", 64, 63, 0, 0, 0, effectDataAssignTable5}, 0},
     {{"HPF Cutoff", 128, 127, 0, 0, 0, nullptr}, 0},
     {{"LPF Cutoff", 27, 60, 34, 34, 0, effectDataAssignTable3}, 0},
     {{"---", 0, 0, 0, 0, 0, IsntEffectiveStrings}, 0},

@@ -76,7 +76,8 @@ std::vector<Expected> expectations() {
 
     // The reverb types (and the chorus and insertion types that are reverbs): the low-pass
     // cutoff on entries 34 to 60 of the frequency steps, the delays of the reverb block twice
-    // as long as those of the others, its initial delay on the 128 steps to 200.0ms.
+    // as long as those of the others, the initial delay on the 128 steps to 200.0ms (the chorus
+    // and insertion twins on the first 64 of them, so one value reads alike in every block).
     // The ORB-7 types' reverb times, initial delay and high-pass cutoff as their editors name
     // them.
     e.push_back(named(nullptr, "ORB-7 Hall", "Reverb Time ", effectDataAssignTable25));
@@ -89,7 +90,7 @@ std::vector<Expected> expectations() {
         e.push_back(bounded(nullptr, type, "LPF Cutoff", 34, 60, effectDataAssignTable3));
         e.push_back(bounded("reverb", type, "Initial Delay", 0, 127, effectDataAssignTable5));
         e.push_back(bounded("reverb", type, "Reverb Delay", 0, 127));
-        e.push_back(bounded(nullptr, type, "Initial Delay", 0, 63));
+        e.push_back(bounded(nullptr, type, "Initial Delay", 0, 63, effectDataAssignTable5));
         e.push_back(bounded(nullptr, type, "Reverb Delay", 0, 63));
     }
 
