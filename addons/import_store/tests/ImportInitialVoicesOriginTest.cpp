@@ -61,14 +61,10 @@ TEST_F(ImportInitialVoicesOrigin, PlaceholdersImportedIntoTheirSlotsStillAsk) {
         ASSERT_EQ(user1Report().ownSlots[SyncConsent::NormalUser1], 0);
         QByteArray before;
         ASSERT_EQ(api->MAPI_getBankVoiceParam(before, VoiceBank::kUS1, kSlot), S_OK);
-        ImportIEditorExtensions* import = openImport();
+        ImportIEditorExtensions* import = openFileWithFoldersOpen(path);
         ASSERT_NE(import, nullptr);
-        ASSERT_TRUE(import->openFile(path));
-        import->bankClick();
         ImportList* voices = import->importList();
         ImportUserBankList* banks = import->userBankList();
-        voices->currentList()->allOpen();
-        banks->libraryList()->allOpen();
         row.import(import, voices, banks);
         closeAndDelete(import);
         if (HasFatalFailure())

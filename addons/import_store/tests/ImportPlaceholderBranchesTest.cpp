@@ -27,14 +27,10 @@ protected:
     SyncConsent::Report user1Report() { return console_test::user1ToDeviceReport(*api); }
     // The file's voice of bank's slot number, imported into USER1 kSlot with the Import button.
     void importIntoUser1(const QString& path, VoiceBank::Bank bank, int number) {
-        ImportIEditorExtensions* import = openImport();
+        ImportIEditorExtensions* import = openFileWithFoldersOpen(path);
         ASSERT_NE(import, nullptr);
-        ASSERT_TRUE(import->openFile(path));
-        import->bankClick();
         ImportList* voices = import->importList();
         ImportUserBankList* banks = import->userBankList();
-        voices->currentList()->allOpen();
-        banks->libraryList()->allOpen();
         // The file's voice of that slot: the user banks' placeholders share their names.
         int source = -1;
         for (int i = 0; i < voices->getCurrentVoiceProgramList().size() && source < 0; ++i) {

@@ -84,6 +84,18 @@ public:
                              EditorValues::kOnlineAnswers, ~0u, IMemAPI::kPostNotify);
     }
 
+    // The instrument in mode, so that a run keeps it, and the editor too where it is in the
+    // other mode, changed as its mode switch changes it.
+    static void bothInMode(J5VIMemAPI_vst_rack_qx& api, SimulatedInstrument& instrument,
+                           Mode::Mode mode) {
+        instrument.setValue(kModeAddress, static_cast<unsigned char>(mode));
+        if (api.isVoiceMode() == (mode == Mode::Voice))
+            return;
+        api.MAPI_setIndParam(EditorValues::kEditorState, EditorValues::kMode, 0, mode, ~0u,
+                             IMemAPI::kPostNotify);
+        api.changeMode(mode);
+    }
+
     // The editor in multi mode, and the instrument too: set on the instrument's side, as the
     // editor's mode change reaches it only once the editor's port is open.
     static void bothInMultiMode(J5VIMemAPI_vst_rack_qx& api, SimulatedInstrument& instrument) {

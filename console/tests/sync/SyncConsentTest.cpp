@@ -52,14 +52,7 @@ protected:
         return api->consentReport(manager());
     }
     Groups toConfirm() { return report().toConfirm; }
-    void mode(Mode::Mode mode) {
-        // The instrument in the same mode, so that a run keeps it.
-        instrument.setValue(SyncRounds::kModeAddress, static_cast<unsigned char>(mode));
-        if (api->isVoiceMode() == (mode == Mode::Voice))
-            return;
-        setEditorValue(kEditorState, kMode, mode);
-        api->changeMode(mode);
-    }
+    void mode(Mode::Mode mode) { SyncRounds::bothInMode(*api, instrument, mode); }
     // A musician's change of the value, by one step.
     void nudge(short element, short param, short channel = 0) {
         const int was = editorValue(element, param, channel);

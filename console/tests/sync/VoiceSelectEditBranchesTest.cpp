@@ -26,13 +26,7 @@ class VoiceSelectEditBranches : public WireFixture {
 protected:
     VoiceSelectEditBranches() { SyncRounds::startInVoiceMode(*api); }
 
-    void mode(Mode::Mode mode) {
-        instrument.setValue(SyncRounds::kModeAddress, static_cast<unsigned char>(mode));
-        if (api->isVoiceMode() == (mode == Mode::Voice))
-            return;
-        setEditorValue(kEditorState, kMode, mode);
-        api->changeMode(mode);
-    }
+    void mode(Mode::Mode mode) { SyncRounds::bothInMode(*api, instrument, mode); }
     void bankOf(VoiceBank::Bank bank, unsigned& msb, unsigned& lsb) {
         ASSERT_EQ(api->MAPI_getVoiceMSBLSBFromBank(bank, &msb, &lsb), S_OK);
     }

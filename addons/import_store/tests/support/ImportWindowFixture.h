@@ -44,12 +44,22 @@ protected:
     ImportIEditorExtensions* openImport() {
         return openWindow<ImportIEditorExtensions>(ImportStoreAddOn::Import, "&File", "&Import...");
     }
-    // The window over the rack voice file, in the bank view.
-    ImportIEditorExtensions* openRackFileByBank() {
+    // The window over the file at path, in the bank view.
+    ImportIEditorExtensions* openFileByBank(const QString& path) {
         ImportIEditorExtensions* import = openImport();
-        if (import == nullptr || !import->openFile(rackFile()))
+        if (import == nullptr || !import->openFile(path))
             return nullptr;
         import->bankClick();
+        return import;
+    }
+    ImportIEditorExtensions* openRackFileByBank() { return openFileByBank(rackFile()); }
+    // The same with every folder of the file's list and of the user banks open.
+    ImportIEditorExtensions* openFileWithFoldersOpen(const QString& path) {
+        ImportIEditorExtensions* import = openFileByBank(path);
+        if (import != nullptr) {
+            import->importList()->currentList()->allOpen();
+            import->userBankList()->libraryList()->allOpen();
+        }
         return import;
     }
     QString bankVoice(VoiceBank::Bank bank, int number) {
